@@ -1,0 +1,7 @@
+#include "engine/Core/Signal.h"
+
+namespace Engine {
+
+template class Signal<>;
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Core/Object.h"
+
+namespace Engine {
+
+/// Calls its listeners in registration order, over the list as it stood when the firing began.
+/// Every listener belongs to an object, and is dropped when that object is destroyed.
+template <class... Args>
+class Signal {
+public:
+    /// The method takes either the signal's arguments or none.
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Register(T* owner, Method method) {
+        Add(*owner, KeyOf(method), [owner, method]([[maybe_unused]] Args... args) {
+            if constexpr (std::is_invocable_v<Method, T*, Args...>) {
+                (owner->*method)(args...);
+            } else {
+                (owner->*method)();
+            }
+        });
+    }
+
+    void Register(const Object* owner, std::function<void(Args...)> callback) { Add(*owner, {}, std::move(callback)); }
+
+    /// Removes the latest registration of this object's method, if there is one.
+    template <class Method>
+    void UnRegister(const Object* owner, Method method) {
+        Listeners listeners = LivingListeners();
+        for (auto listener = listeners.end(); listener != listeners.begin();) {
+            --listener;
+            if (listener->owner != owner->GetIdentity() || listener->method != KeyOf(method)) continue;
+            listeners.erase(listener);
+            return Replace(std::move(listeners));
+        }
+    }
+
+    /// Removes everything that this object registered.
+    void UnRegister(const Object* owner) {
+        Listeners listeners = LivingListeners();
+        std::erase_if(listeners, [owner](const Listener& listener) { return listener.owner == owner->GetIdentity(); });
+        Replace(std::move(listeners));
+    }
+
+    void Fire(Args... args) const {
+        // Holding the list keeps it alive even if a listener replaces it or destroys the signal.
+        const std::shared_ptr<const Listeners> listeners = _listeners;
+        if (!listeners) return;
+        for (const Listener& listener : *listeners) {
+            if (listener.owner.IsAlive()) listener.callback(args...);
+        }
+    }
+
+private:
+    using MethodKey = std::array<unsigned char, sizeof(void (Object::*)())>;
+
+    struct Listener {
+        Identity owner;
+        MethodKey method;
+        std::function<void(Args...)> callback;
+    };
+    using Listeners = std::vector<Listener>;
+
+    template <class Method>
+    static MethodKey KeyOf(Method method) {
+        static_assert(sizeof(Method) == sizeof(MethodKey));
+        MethodKey key;
+        std::memcpy(key.data(), &method, key.size());
+        return key;
+    }
+
+    void Add(const Object& owner, MethodKey method, std::function<void(Args...)> callback) {
+        // With no firing under way and room to spare, the list need not be copied.
+        const bool inPlace = _listeners.use_count() == 1 && _listeners->size() < _listeners->capacity();
+        if (!inPlace) Replace(LivingListeners());
+        _listeners->push_back({owner.GetIdentity(), method, std::move(callback)});
+    }
+
+    Listeners LivingListeners() const {
+        Listeners living;
+        if (!_listeners) return living;
+        for (const Listener& listener : *_listeners) {
+            if (listener.owner.IsAlive()) living.push_back(listener);
+        }
+        return living;
+    }
+
+    void Replace(Listeners listeners) { _listeners = std::make_shared<Listeners>(std::move(listeners)); }
+
+    std::shared_ptr<Listeners> _listeners;
+};
+
+extern template class Signal<>;
+
+}  // namespace Engine
