@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/MidProgress/MidProgressLoaderBase.h"
+
+namespace Blocks {
+class ObjectParent;
+}
+
+namespace MidProgress {
+
+class MidProgressLoaderRepository;
+
+/// Remembers where on the vehicle's floor a block stands.
+class MidProgressGridObjectLoader : public MidProgressLoaderBase {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void PrepareLoad(const ObjectSaveData* objectSaveData) override;
+    void Load(const ObjectSaveData& objectSaveData, int currentStop) override;
+    void FinishLoad() override;
+    std::shared_ptr<ObjectSaveData> GetSaveData() const override;
+
+private:
+    Engine::Ref<Blocks::ObjectParent> _objectParent;
+    Engine::Ref<MidProgressLoaderRepository> _midProgressLoaderRepository;
+};
+
+}  // namespace MidProgress
