@@ -1,0 +1,76 @@
+#include "engine/App/Application.h"
+
+#include "engine/Core/Guard.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Time.h"
+#include "engine/Data/AssetStore.h"
+#include "engine/Data/SceneLoader.h"
+#include "engine/Data/Template.h"
+#include "engine/Scene/Scheduler.h"
+#include "engine/Scene/TypeRegistry.h"
+#include "engine/Scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct QuitState {
+    bool requested = false;
+    Signal<> quitting;
+};
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.AddLoader<Template>(&Template::Load);
+}
+
+}  // namespace
+
+Application::Application(const Folders& folders, std::uint64_t seed) {
+    Global<Folders>() = folders;
+    Random::Seed(seed);
+    RegisterEngineTypes(Global<TypeRegistry>());
+}
+
+Application::~Application() {
+    Guard([] { Quitting().Fire(); });
+    Global<World>().UnloadEverything();
+    Global<AssetStore>().Clear();
+}
+
+void Application::Step(float elapsed) {
+    auto& world = _globals.Get<World>();
+    auto& routines = _globals.Get<Scheduler>();
+
+    // What came from outside since the last frame.
+    Time::Advance(elapsed);
+
+    // The game's own logic.
+    world.RunStarts();
+    world.RunUpdates();
+
+    // Everything that runs by the clock.
+    routines.ResumeInFrame();
+
+    // The picture.
+    world.RunLateUpdates();
+
+    // The frame's end.
+    world.RunStarts();
+    world.RunDestructions();
+    routines.ResumeAtFrameEnd();
+    world.RunStarts();
+    _globals.Get<SceneLoader>().Advance();
+}
+
+void Application::RequestQuit() {
+    Global<QuitState>().requested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return Global<QuitState>().requested;
+}
+
+Signal<>& Application::Quitting() {
+    return Global<QuitState>().quitting;
+}
+
+}  // namespace Engine
