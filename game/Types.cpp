@@ -1,7 +1,9 @@
 #include "game/Types.h"
 
 #include "game/Events/Types.h"
+#include "game/Render/Types.h"
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Events::RegisterTypes(types);
+    Render::RegisterTypes(types);
 }

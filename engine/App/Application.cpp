@@ -6,9 +6,12 @@
 #include "engine/Data/AssetStore.h"
 #include "engine/Data/SceneLoader.h"
 #include "engine/Data/Template.h"
+#include "engine/Graphics/Renderer.h"
+#include "engine/Graphics/Types.h"
 #include "engine/Scene/Scheduler.h"
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/Scene/World.h"
+#include "engine/Text/Types.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +23,8 @@ struct QuitState {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddLoader<Template>(&Template::Load);
+    RegisterGraphicsTypes(types);
+    RegisterTextTypes(types);
 }
 
 }  // namespace
@@ -52,6 +57,7 @@ void Application::Step(float elapsed) {
 
     // The picture.
     world.RunLateUpdates();
+    Guard(Renderer::DrawFrame);
 
     // The frame's end.
     world.RunStarts();

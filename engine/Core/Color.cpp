@@ -1,8 +1,23 @@
 #include "engine/Core/Color.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "engine/Core/Math.h"
 
 namespace Engine {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    constexpr std::size_t FullLength = std::string_view("#RRGGBBAA").size();
+    const bool hasAlpha = text.size() == FullLength;
+    if ((!hasAlpha && text.size() != FullLength - 2) || text[0] != '#') return std::nullopt;
+    const char* end = text.data() + text.size();
+    std::uint32_t bits = 0;
+    if (std::from_chars(&text[1], end, bits, 16).ptr != end) return std::nullopt;
+    if (!hasAlpha) bits = bits << 8U | 0xFFU;
+    const auto channel = [bits](unsigned shift) { return static_cast<float>((bits >> shift) & 0xFFU) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
 
 Color Gradient::At(float t) const {
     if (colors.empty()) return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -10,6 +12,9 @@ struct Color {
     float g = 1;
     float b = 1;
     float a = 1;
+
+    /// "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+    static std::optional<Color> Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -1,7 +1,5 @@
 #include "engine/Scene/Reader.h"
 
-#include <charconv>
-
 #include "engine/Core/Format.h"
 #include "engine/Core/TypeName.h"
 #include "engine/Scene/Fields.h"
@@ -82,15 +80,9 @@ void Reader::Read(const Node& node, Rect& value) {
 }
 
 void Reader::Read(const Node& node, Color& value) {
-    constexpr std::size_t FullLength = std::string_view("#RRGGBBAA").size();
-    const std::string text = node.Text().size() == FullLength - 2 ? node.Text() + "FF" : node.Text();
-    const char* end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if (text.size() != FullLength || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
-        node.Fail(Format("expected a colour such as \"#3B2440\", found '{0}'", node.Text()));
-    }
-    const auto channel = [bits](unsigned shift) { return static_cast<float>((bits >> shift) & 0xFFU) / 255; };
-    value = {channel(24), channel(16), channel(8), channel(0)};
+    const std::optional<Color> color = Color::Parse(node.Text());
+    if (!color) node.Fail(Format("expected a colour such as \"#3B2440\", found '{0}'", node.Text()));
+    value = *color;
 }
 
 void Reader::Read(const Node& node, Gradient& value) {

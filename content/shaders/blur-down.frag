@@ -1,0 +1,18 @@
+#version 300 es
+// One half of a Gaussian blur, from top to bottom.
+precision highp float;
+
+uniform sampler2D _BlitTexture;
+uniform float _Radius;  // As a share of the picture's height.
+
+in vec2 uv;
+out vec4 result;
+
+void main() {
+    vec2 reach = _Radius * vec2(0.0, 1.0);
+    vec4 sum = vec4(0.0);
+    for (float offset = -1.0; offset <= 1.0; offset += 0.125) {
+        sum += exp(-3.0 * offset * offset) * vec4(texture(_BlitTexture, uv + offset * reach).rgb, 1.0);
+    }
+    result = sum / sum.a;
+}

@@ -1,0 +1,93 @@
+#include "engine/Graphics/Atlas.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int LargestSharedPicture = 600;
+constexpr int FramesKeptUndrawn = 300;
+constexpr int SparePages = 2;
+
+int RoundUpToCell(int texels) {
+    return (texels + Coverage::CellSize - 1) / Coverage::CellSize * Coverage::CellSize;
+}
+
+}  // namespace
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    constexpr std::uint64_t Scatter = 0x9E37'79B9'7F4A'7C15;
+    return key.variant * Scatter + static_cast<std::uint64_t>(key.owner);
+}
+
+const AtlasRegion* Atlas::Find(const Key& key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    found->second.page->lastDrawn = _frame;
+    return &found->second.region;
+}
+
+const AtlasRegion& Atlas::Add(const Key& key, const Bitmap& picture, Vector2 offset) {
+    Entry& entry = _entries[key] = Store(picture);
+    entry.page->lastDrawn = _frame;
+    entry.region.offset = offset;
+    return entry.region;
+}
+
+void Atlas::EndFrame() {
+    ++_frame;
+    const auto isStale = [this](const Page& page) { return _frame - page.lastDrawn > FramesKeptUndrawn; };
+    if (std::ranges::any_of(_pages, isStale)) {
+        std::erase_if(_entries, [&isStale](const auto& entry) { return isStale(*entry.second.page); });
+        _pages.remove_if(isStale);
+    }
+
+    if (_pagesAfterClear == 0) _pagesAfterClear = SharedPageCount();
+    if (SharedPageCount() > _pagesAfterClear + SparePages) Clear();
+}
+
+void Atlas::Clear() {
+    _entries.clear();
+    _pages.clear();
+    _pagesAfterClear = 0;
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& picture) {
+    const Vector2 size = Vector2Int{std::max(picture.Width(), 1), std::max(picture.Height(), 1)}.ToVector2();
+    if (std::max(picture.Width(), picture.Height()) > LargestSharedPicture) {
+        Page& page = _pages.emplace_back(picture.Width(), picture.Height(), false);
+        page.texture.Write(picture, 0, 0);
+        return {{&page.texture, {{0, 0}, {1, 1}}, size, {}, false}, &page};
+    }
+
+    // The frame keeps filtering from blending in the neighbours.
+    const Bitmap framed = picture.Framed();
+    const int width = RoundUpToCell(framed.Width());
+    for (auto page = _pages.begin();; ++page) {
+        if (page == _pages.end()) page = _pages.emplace(page, PageSize, PageSize, true);
+        Shelf* shelf = page->isShared ? FindShelf(*page, width, RoundUpToCell(framed.Height())) : nullptr;
+        if (shelf == nullptr) continue;
+
+        page->texture.Write(framed, shelf->usedWidth, shelf->y);
+        const Vector2 corner = Vector2Int{shelf->usedWidth + 1, shelf->y + 1}.ToVector2();
+        shelf->usedWidth += width;
+        return {{&page->texture, {corner / PageSize, (corner + size) / PageSize}, size, {}, true}, &*page};
+    }
+}
+
+Atlas::Shelf* Atlas::FindShelf(Page& page, int width, int height) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        const bool fits = shelf.height >= height && shelf.usedWidth + width <= PageSize;
+        if (fits && (lowest == nullptr || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    const bool isSnug = lowest != nullptr && 2 * lowest->height <= 3 * height;
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+    if (isSnug || top + height > PageSize) return lowest;
+    return &page.shelves.emplace_back(Shelf{top, height});
+}
+
+int Atlas::SharedPageCount() const {
+    return static_cast<int>(std::ranges::count(_pages, true, &Page::isShared));
+}
+
+}  // namespace Engine
