@@ -1,5 +1,7 @@
 #include "engine/App/Application.h"
 
+#include "engine/Audio/Types.h"
+#include "engine/Audio/Voices.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -8,6 +10,10 @@
 #include "engine/Data/Template.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/Types.h"
+#include "engine/Motion/Animator.h"
+#include "engine/Motion/ParticleSystem.h"
+#include "engine/Motion/Tweens.h"
+#include "engine/Motion/Types.h"
 #include "engine/Scene/Scheduler.h"
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/Scene/World.h"
@@ -25,6 +31,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddLoader<Template>(&Template::Load);
     RegisterGraphicsTypes(types);
     RegisterTextTypes(types);
+    RegisterMotionTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace
@@ -54,6 +62,9 @@ void Application::Step(float elapsed) {
 
     // Everything that runs by the clock.
     routines.ResumeInFrame();
+    Tweens::Update();
+    Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     // The picture.
     world.RunLateUpdates();
@@ -64,6 +75,7 @@ void Application::Step(float elapsed) {
     world.RunDestructions();
     routines.ResumeAtFrameEnd();
     world.RunStarts();
+    _globals.Get<Voices>().Update();
     _globals.Get<SceneLoader>().Advance();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Motion/AnimatorId.h"
@@ -53,13 +54,12 @@ private:
     const AnimatorState& State() const;
     Parameter* FindParameter(AnimatorId name);
     void Set(const Parameter& parameter);
-    void Bind();
+    void Begin();
     void Advance();
     void FollowNews();
     void Enter(std::size_t state);
     float Speed();
     void Pose();
-    void RaiseEvents(double from, double to);
 
     Ref<AnimatorController> _controller;
     bool _unscaledTime = false;
@@ -68,7 +68,7 @@ private:
     std::vector<AnimatedProperty> _properties;
     std::vector<std::function<void()>> _methods;
     std::size_t _state = 0;
-    const AnimatorState* _requested = nullptr;
+    std::optional<std::size_t> _requested;
     double _time = 0;
     bool _isBound = false;
     bool _hasEntered = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+class AudioClip;
+
+/// Where sound is heard. An application that is given none runs silent.
+class AudioOutput {
+public:
+    /// How a clip sounds at the moment.
+    struct Mix {
+        float gain = 1;
+        float pitch = 1;
+        float trebleGain = 1;
+        bool isPaused = false;
+
+        bool operator==(const Mix&) const = default;
+    };
+
+    /// One clip sounding, from its first update until it ends or is destroyed.
+    class Channel {
+    public:
+        virtual ~Channel() = default;
+        /// Once a frame.
+        virtual void Update(const Mix& mix) = 0;
+        virtual bool HasEnded() const = 0;
+    };
+
+    virtual ~AudioOutput() = default;
+    /// The channel must not outlive the output.
+    virtual std::unique_ptr<Channel> Open(const AudioClip& clip, bool loop) = 0;
+};
+
+}  // namespace Engine

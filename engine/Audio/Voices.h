@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Audio/AudioOutput.h"
+#include "engine/Audio/AudioSource.h"
+
+namespace Engine {
+
+/// Every sound under way; reached as `Global<Voices>()`. How far each has got is reckoned from the unscaled
+/// clock and never asked of the device, so the game runs the same whether or not anything is heard.
+class Voices {
+public:
+    /// The sound's step of the frame, after everything that may start one.
+    void Update();
+
+    void PlayClip(AudioSource& source);
+    void PlayOneShot(AudioSource& source, Ref<AudioClip> clip, float volume);
+    void Stop(const AudioSource& source);
+    bool IsPlaying(const AudioSource& source) const;
+
+    bool IsPaused() const { return _isPaused; }
+    void SetPaused(bool paused) { _isPaused = paused; }
+
+private:
+    struct Voice {
+        Ref<AudioSource> source;
+        Ref<AudioClip> clip;
+        float volume = 1;
+        bool loop = false;
+        bool isOneShot = false;
+        float position = 0;
+        std::unique_ptr<AudioOutput::Channel> channel;
+
+        bool IsOver() const { return !loop && position >= clip->Length(); }
+    };
+
+    void Start(AudioSource& source, Ref<AudioClip> clip, float volume, bool isOneShot);
+    AudioOutput::Mix MixOf(const Voice& voice) const;
+
+    std::vector<Voice> _voices;
+    bool _isPaused = false;
+};
+
+}  // namespace Engine
