@@ -13,6 +13,9 @@ class TextLabel;
 
 namespace Render {
 
+/// What an applier without an asset logs, with its object's name.
+inline constexpr std::string_view NoColorAsset = "There is no ColorAsset referenced on ApplyColorAsset in {0}";
+
 /// Keeps the sprite, image, text or particles on its object in one of the palette's colours.
 class ApplyColorAsset : public Engine::Component {
 public:
@@ -29,6 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void FindTarget();
     void ColorChanged();
