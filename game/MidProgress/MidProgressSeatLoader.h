@@ -3,7 +3,7 @@
 #include "game/MidProgress/MidProgressLoaderBase.h"
 
 class Seat;
-namespace People {
+namespace People::Actions {
 class GetDirtySeatOnGoDown;
 }
 
@@ -21,7 +21,7 @@ public:
 
 private:
     Engine::Ref<Seat> _seat;
-    Engine::Ref<People::GetDirtySeatOnGoDown> _getDirtySeatOnGoDown;
+    Engine::Ref<People::Actions::GetDirtySeatOnGoDown> _getDirtySeatOnGoDown;
 };
 
 }  // namespace MidProgress

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Scene/Asset.h"
+#include "game/Events/Events.h"
+
+namespace People {
+
+class TraitableEntity;
+
+/// Every passenger of this level that has been seated at least once and still exists.
+class PeopleRepository final : public Engine::Asset {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void AddPerson(TraitableEntity& person);
+    void RemovePerson(const TraitableEntity& person);
+    void Reset() { _people.clear(); }
+
+    const std::vector<Engine::Ref<TraitableEntity>>& GetPeople() const { return _people; }
+    bool EveryoneIsHappy() const;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Engine::Ref<Events::BaseEvent> _levelEndEvent;
+    std::vector<Engine::Ref<TraitableEntity>> _people;
+};
+
+}  // namespace People
