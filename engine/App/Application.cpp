@@ -18,6 +18,8 @@
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/Scene/World.h"
 #include "engine/Text/Types.h"
+#include "engine/Widgets/Canvases.h"
+#include "engine/Widgets/Types.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +35,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTextTypes(types);
     RegisterMotionTypes(types);
     RegisterAudioTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace
@@ -68,6 +71,7 @@ void Application::Step(float elapsed) {
 
     // The picture.
     world.RunLateUpdates();
+    _globals.Get<Canvases>().LayOut();
     Guard(Renderer::DrawFrame);
 
     // The frame's end.
