@@ -1,11 +1,23 @@
 #include "game/Types.h"
 
+#include "game/Achievements/Types.h"
 #include "game/Events/Types.h"
+#include "game/Levels/Types.h"
+#include "game/Platforms/Types.h"
 #include "game/Render/Types.h"
 #include "game/Rendering/Types.h"
+#include "game/Services/Localization/Types.h"
+#include "game/UI/Types.h"
+#include "game/Utils/Types.h"
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
+    Achievements::RegisterTypes(types);
     Events::RegisterTypes(types);
+    Levels::RegisterTypes(types);
+    Platforms::RegisterTypes(types);
     Render::RegisterTypes(types);
     Rendering::RegisterTypes(types);
+    Services::Localization::RegisterTypes(types);
+    UI::RegisterTypes(types);
+    Utils::RegisterTypes(types);
 }

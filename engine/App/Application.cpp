@@ -17,6 +17,7 @@
 #include "engine/Scene/Scheduler.h"
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/Scene/World.h"
+#include "engine/System/StoreClients.h"
 #include "engine/Text/Types.h"
 #include "engine/Widgets/Canvases.h"
 #include "engine/Widgets/Types.h"
@@ -58,6 +59,7 @@ void Application::Step(float elapsed) {
 
     // What came from outside since the last frame.
     Time::Advance(elapsed);
+    Guard([] { Global<StoreClients>().playGames->DeliverAnswers(); });
 
     // The game's own logic.
     world.RunStarts();

@@ -1,5 +1,6 @@
 #include "engine/Data/SceneLoader.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/Core/Global.h"
@@ -10,6 +11,13 @@
 #include "engine/Scene/World.h"
 
 namespace Engine {
+namespace {
+
+std::string FolderOf(const std::string& sceneName) {
+    return sceneName.substr(0, sceneName.find('/'));
+}
+
+}  // namespace
 
 void SceneLoader::Load(std::string name) {
     _requested = std::move(name);
@@ -29,14 +37,20 @@ void SceneLoader::Advance() {
     Swap(*std::exchange(_requested, std::nullopt), *std::exchange(_described, std::nullopt));
 }
 
+bool SceneLoader::Exists(const std::string& name) const {
+    return std::filesystem::exists(PathOf(name));
+}
+
+std::string SceneLoader::PathOf(const std::string& name) const {
+    if (const auto redirected = _redirections.find(name); redirected != _redirections.end()) return redirected->second;
+    const std::string folder = FolderOf(name);
+    const bool hasFormat = Global<TypeRegistry>().FindSceneFormat(folder) != nullptr;
+    return hasFormat ? ContentFile(folder, name.substr(folder.size() + 1)) : ContentFile("scenes", name);
+}
+
 Node SceneLoader::Describe(const std::string& name) const {
-    const std::string folder = name.substr(0, name.find('/'));
-    const TypeRegistry::SceneFormat* format = Global<TypeRegistry>().FindSceneFormat(folder);
-
-    std::string path = format ? ContentFile(folder, name.substr(folder.size() + 1)) : ContentFile("scenes", name);
-    if (const auto redirected = _redirections.find(name); redirected != _redirections.end()) path = redirected->second;
-
-    const Node file = LoadYaml(path);
+    const TypeRegistry::SceneFormat* format = Global<TypeRegistry>().FindSceneFormat(FolderOf(name));
+    const Node file = LoadYaml(PathOf(name));
     return ExpandObject(format ? (*format)(file) : file);
 }
 

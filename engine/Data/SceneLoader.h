@@ -20,6 +20,9 @@ public:
     void LoadNow(const std::string& name);
     const std::string& CurrentScene() const { return _current; }
 
+    /// Whether there is a file for the scene of this name.
+    bool Exists(const std::string& name) const;
+
     /// Reads the scene of this name from a file outside the content folder.
     void Redirect(const std::string& name, std::string path) { _redirections[name] = std::move(path); }
 
@@ -32,6 +35,7 @@ public:
     Signal<> Loaded;
 
 private:
+    std::string PathOf(const std::string& name) const;
     Node Describe(const std::string& name) const;
     void Swap(const std::string& name, const Node& description);
 

@@ -1,0 +1,56 @@
+#include "game/Platforms/GOG/GogGalaxyManager.h"
+
+#include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/World.h"
+#include "engine/System/StoreClients.h"
+#include "game/Platforms/BuildSettings.h"
+
+namespace {
+
+Engine::Ref<GogGalaxyManager>& Singleton() {
+    return Engine::Global<Engine::Ref<GogGalaxyManager>>();
+}
+
+}  // namespace
+
+GogGalaxyManager& GogGalaxyManager::Instance() {
+    if (!Singleton()) Engine::Global<Engine::World>().Create("GogGalaxyManager").AddComponent<GogGalaxyManager>();
+    return *Singleton();
+}
+
+bool GogGalaxyManager::IsInitialized() {
+    return Singleton() && Singleton()->_isInitialized;
+}
+
+Engine::GalaxyClient& GogGalaxyManager::Client() {
+    return *Engine::Global<Engine::StoreClients>().galaxy;
+}
+
+void GogGalaxyManager::OnCreate() {
+    if (Singleton()) return Owner().Destroy();
+    Singleton() = this;
+    Engine::World::KeepAcrossScenes(Owner());
+    InitializeClient();
+}
+
+void GogGalaxyManager::InitializeClient() {
+    const auto& settings = Engine::Global<Platforms::BuildSettings>();
+    try {
+        Client().Initialize(settings.galaxyClientId, settings.galaxyClientSecret);
+        Engine::Log::Info("Galaxy SDK was initialized");
+        _isInitialized = true;
+    } catch (const Engine::GalaxyError& error) {
+        Engine::Log::Error("Failed to initialize GOG Galaxy: Error = {0}", error.what());
+    }
+}
+
+void GogGalaxyManager::OnUpdate() {
+    if (_isInitialized) Client().ProcessData();
+}
+
+void GogGalaxyManager::OnDestroy() {
+    if (Singleton() != this) return;
+    Singleton() = nullptr;
+    if (_isInitialized) Client().Shutdown(/*unload=*/true);
+}
