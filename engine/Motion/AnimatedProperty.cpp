@@ -57,6 +57,7 @@ AnimatedProperty::Own AnimatedProperty::FindOwn(const Node& name, std::string_vi
 AnimatedProperty::Address AnimatedProperty::FindDescribed(Component& component, const Node& name,
                                                           std::string_view field) {
     if (auto* number = FindField<float>(component, field)) return number;
+    if (auto* whole = FindField<int>(component, field)) return whole;
     if (auto* vector = FindField<Vector2>(component, field)) return vector;
     if (auto* color = FindField<Color>(component, field)) return color;
     if (auto* flag = FindField<bool>(component, field)) return flag;
@@ -81,8 +82,8 @@ KeyValue AnimatedProperty::Get() const {
     const auto get = [this]<class T>(T address) -> KeyValue {
         if constexpr (std::is_same_v<T, Own>) {
             return GetOwn(address);
-        } else if constexpr (std::is_same_v<T, float*>) {
-            return Vector2{*address, *address};
+        } else if constexpr (std::is_same_v<T, float*> || std::is_same_v<T, int*>) {
+            return Vector2{1, 1} * static_cast<float>(*address);
         } else {
             return *address;
         }
@@ -114,6 +115,8 @@ void AnimatedProperty::Set(const KeyValue& value) {
             SetOwn(address, value);
         } else if constexpr (std::is_same_v<T, float*>) {
             *address = std::get<Vector2>(value).x;
+        } else if constexpr (std::is_same_v<T, int*>) {
+            *address = RoundToInt(std::get<Vector2>(value).x);
         } else {
             *address = std::get<std::remove_pointer_t<T>>(value);
         }

@@ -24,7 +24,7 @@ public:
 
 private:
     enum class Own { Position, X, Y, Rotation, Scale, Active };
-    using Address = std::variant<Own, float*, Vector2*, Color*, bool*, Ref<Sprite>*>;
+    using Address = std::variant<Own, float*, int*, Vector2*, Color*, bool*, Ref<Sprite>*>;
 
     static Own FindOwn(const Node& name, std::string_view field);
     static Address FindDescribed(Component& component, const Node& name, std::string_view field);

@@ -35,6 +35,8 @@ public:
 
     virtual std::string GetName() const { return _name; }
     virtual std::string GetLocalizationKey() const { return _name; }
+    /// The name as it was authored, in no language.
+    const std::string& Name() const { return _name; }
     Seat* GetSeat() const { return _seat.Get(); }
     bool CanBeMoved() const { return _canBeMoved; }
     /// The doors have opened at its stop, and it only waits for its turn to get off.
