@@ -1,6 +1,7 @@
 #include "game/Types.h"
 
 #include "game/Achievements/Types.h"
+#include "game/CameraUtils/Types.h"
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
 #include "game/Platforms/Types.h"
@@ -20,4 +21,5 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Services::Localization::RegisterTypes(types);
     UI::RegisterTypes(types);
     Utils::RegisterTypes(types);
+    CameraUtils::RegisterTypes(types);
 }

@@ -156,14 +156,19 @@ void DrawList::DrawSlices(const Sprite& sprite, const Rect& area, const Rect& sh
 
     const Vector2 low = sprite.LeftBottomBorder();
     const Vector2 high = sprite.RightTopBorder();
-    const std::array cuts{area.min, area.min + low * scale, area.max - high * scale, area.max};
-    const std::array sources{Whole.min, low / sprite.PixelSize(), Whole.max - high / sprite.PixelSize(), Whole.max};
+    // Upright edges are crispest as they are; turned ones need the transparent frame, or they come out jagged.
+    const bool isSmoothed = toWorld.right.y != 0 && region->isFramed;
+    const Vector2 bleed = isSmoothed ? Whole.max / region->size : Vector2{};
+    const Vector2 margin = bleed * sprite.PixelSize() * stretch;
+    const std::array cuts{area.min - margin, area.min + low * scale, area.max - high * scale, area.max + margin};
+    const std::array sources{-bleed, low / sprite.PixelSize(), Whole.max - high / sprite.PixelSize(),
+                             Whole.max + bleed};
     for (std::size_t row = 0; row + 1 < cuts.size(); ++row) {
         for (std::size_t column = 0; column + 1 < cuts.size(); ++column) {
             const auto cell = [row, column](const auto& lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            const Rect piece = Intersection(cell(cuts), shown);
+            const Rect piece = Intersection(cell(cuts), Grown(shown, margin));
             if (!IsEmpty(piece)) DrawPart(*region, Mapped(piece, cell(cuts), cell(sources)), piece, toWorld, color);
         }
     }

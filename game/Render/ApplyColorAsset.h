@@ -5,7 +5,7 @@
 
 namespace Engine {
 class Image;
-class Label;
+class UIText;
 class ParticleSystem;
 class SpriteRenderer;
 class TextLabel;
@@ -42,7 +42,7 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     Engine::Ref<Engine::Image> _image;
     Engine::Ref<Engine::TextLabel> _worldText;
-    Engine::Ref<Engine::Label> _uiText;
+    Engine::Ref<Engine::UIText> _uiText;
     Engine::Ref<Engine::ParticleSystem> _particle;
     bool _wasEverEnabled = false;
 };

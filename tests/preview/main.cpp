@@ -10,6 +10,7 @@
 #include "engine/Graphics/Renderer.h"
 #include "engine/System/Files.h"
 #include "game/Events/Variables.h"
+#include "game/Services/Localization/LocalizationUtility.h"
 #include "tests/Support/GameApp.h"
 #include "tests/Support/Screenshots.h"
 
@@ -54,6 +55,7 @@ void LoadSubject(Testing::TestApp& app, const std::string& subject) {
 void Preview(Testing::TestApp& app, const Options& options) {
     // A scene's loader applies the player's settings when it starts, so ours go in both before and after it.
     const auto applySettings = [&options] {
+        GetAsset<Services::Localization::LocalizationUtility>("localization/utility").SetLanguage(options.language);
         GetAsset<Events::BoolVariable>("variables/post-processing").SetValue(options.postProcessing);
     };
     applySettings();
