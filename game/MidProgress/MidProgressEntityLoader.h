@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "game/MidProgress/MidProgressLoaderBase.h"
 
+class Seat;
 namespace MovePerson {
 class PeopleQueue;
 }
@@ -24,9 +27,14 @@ public:
     std::shared_ptr<ObjectSaveData> GetSaveData() const override;
 
 private:
+    /// Does nothing if there is no such seat, or it is taken.
+    void TakeSeat(Engine::Ref<Seat> seat);
+
     Engine::Ref<People::MovableEntity> _movableEntity;
     Engine::Ref<MovePerson::PeopleQueue> _peopleQueue;
     Engine::Ref<MidProgressLoaderRepository> _midProgressLoaderRepository;
+    /// The seat that the level itself gave the entity, before the restore.
+    Engine::Ref<Seat> _defaultSeat;
 };
 
 }  // namespace MidProgress

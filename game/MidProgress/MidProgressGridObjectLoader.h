@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "game/MidProgress/MidProgressLoaderBase.h"
 
 namespace Blocks {
 class ObjectParent;
-}
+class SidewalkGridLocator;
+}  // namespace Blocks
 
 namespace MidProgress {
 
@@ -21,8 +24,13 @@ public:
     std::shared_ptr<ObjectSaveData> GetSaveData() const override;
 
 private:
+    bool IsAboard() const;
+
     Engine::Ref<Blocks::ObjectParent> _objectParent;
     Engine::Ref<MidProgressLoaderRepository> _midProgressLoaderRepository;
+    /// Takes a block whose saved place does not exist.
+    Engine::Ref<Blocks::SidewalkGridLocator> _sidewalkGridLocator;
+    bool _isLifted = false;
 };
 
 }  // namespace MidProgress
