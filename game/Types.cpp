@@ -5,6 +5,7 @@
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
 #include "game/Platforms/Types.h"
+#include "game/Pointer/Types.h"
 #include "game/Render/Types.h"
 #include "game/Rendering/Types.h"
 #include "game/Services/Localization/Types.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Events::RegisterTypes(types);
     Levels::RegisterTypes(types);
     Platforms::RegisterTypes(types);
+    Pointer::RegisterTypes(types);
     Render::RegisterTypes(types);
     Rendering::RegisterTypes(types);
     Services::Localization::RegisterTypes(types);

@@ -14,6 +14,10 @@
 #include "engine/Motion/ParticleSystem.h"
 #include "engine/Motion/Tweens.h"
 #include "engine/Motion/Types.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/Types.h"
+#include "engine/Physics/Types.h"
+#include "engine/System/Screen.h"
 #include "engine/Scene/Scheduler.h"
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/Scene/World.h"
@@ -32,6 +36,8 @@ struct QuitState {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddLoader<Template>(&Template::Load);
+    RegisterPhysicsTypes(types);
+    RegisterInputTypes(types);
     RegisterGraphicsTypes(types);
     RegisterTextTypes(types);
     RegisterMotionTypes(types);
@@ -60,6 +66,8 @@ void Application::Step(float elapsed) {
     // What came from outside since the last frame.
     Time::Advance(elapsed);
     Guard([] { Global<StoreClients>().playGames->DeliverAnswers(); });
+    Screen::Update();
+    Input::Update();
 
     // The game's own logic.
     world.RunStarts();

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/Physics/Collider2D.h"
-#include "engine/Scene/Layer.h"
+#include "engine/Scene/SceneObject.h"
 
 /// Finds the active, enabled colliders at a place. A collider is as near as its object's position.
 namespace Engine::Physics {
@@ -19,6 +19,14 @@ int OverlapCircle(Vector2 point, float radius, LayerMask layers, std::span<Hit> 
 
 /// The nearest collider that holds the point, or none.
 Collider2D* OverlapPoint(Vector2 point, LayerMask layers);
+
+/// The `T` on the object of the nearest collider that the circle touches, or none.
+template <class T>
+T* FindNearest(Vector2 point, float radius, LayerMask layers) {
+    Hit nearest;
+    OverlapCircle(point, radius, layers, {&nearest, 1});
+    return nearest.collider ? nearest.collider->Owner().GetComponent<T>() : nullptr;
+}
 
 /// Colliders call these themselves.
 void Add(Collider2D& collider);

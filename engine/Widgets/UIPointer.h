@@ -24,6 +24,7 @@ public:
 
     /// Whether it is over the object or one of its descendants.
     bool IsOver(const SceneObject& object) const;
+    bool IsOverInterface() const { return !_hovered.empty(); }
     const SceneObject* Pressed() const { return _pressed.Get(); }
     /// As the camera of the canvas last pressed sees it.
     Vector2 WorldPosition() const;

@@ -25,6 +25,7 @@ public:
     void EmptyQueue();
 
     int PeopleInSideWalk() const;
+    bool HasFreeCell() const;
     People::MovableEntity* GetMovableEntity(Engine::Vector2Int cell) const;
     People::MovableEntity* GetFirstMovableEntity() const;
     bool IsValidValidForSidewalk(const People::MovableEntity* entity) const;

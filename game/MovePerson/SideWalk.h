@@ -37,6 +37,7 @@ public:
     void Empty() { _dictionary.clear(); }
 
     int PeopleInSideWalk() const;
+    bool HasFreeCell() const { return PeopleInSideWalk() < std::ssize(_allPositions); }
     People::MovableEntity* GetEntity(Engine::Vector2Int cell) const;
     /// Whoever has waited longest.
     People::MovableEntity* GetFirstEntity() const;

@@ -1,0 +1,85 @@
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/App/Application.h"
+#include "engine/Audio/OpenAlOutput.h"
+#include "engine/Data/SceneLoader.h"
+#include "engine/Input/DesktopInput.h"
+#include "engine/Scene/TypeRegistry.h"
+#include "engine/System/DesktopWindow.h"
+#include "engine/System/FrameLimiter.h"
+#include "engine/System/LogFile.h"
+#include "engine/System/Screen.h"
+#include "engine/System/SystemInfo.h"
+#include "game/Types.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr const char* Title = "Vellomoor";
+constexpr const char* FirstScene = "splash";
+
+struct Options {
+    Folders folders{CONTENT_FOLDER, BAKED_FOLDER, SystemInfo::UserDataHome() + "/vellomoor/game"};
+    bool verbose = false;
+};
+
+void AddOptions(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", std::string(Title) + " " + VERSION);
+    commandLine.add_option("--data-dir", options.folders.data, "Keep saves and the log here")
+        ->type_name("DIR")
+        ->capture_default_str();
+    commandLine.add_option("--content", options.folders.content, "Read levels, scenes and texts from here")
+        ->check(CLI::ExistingDirectory);
+    commandLine.add_flag("--verbose", options.verbose, "Show the whole log in the terminal");
+}
+
+void RunFrames(Application& application, DesktopWindow& window) {
+    using Clock = std::chrono::steady_clock;
+    DesktopInput input(window);
+    FrameLimiter limiter;
+    Clock::time_point lastFrame = Clock::now();
+    while (!Application::IsQuitRequested() && !window.CloseRequested()) {
+        input.Poll();
+        const Clock::time_point now = Clock::now();
+        application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        window.Present();
+        limiter.Wait(Screen::FrameLimit());
+    }
+}
+
+void Play(const Options& options) {
+    // Both outlive the application, which logs and frees textures as it quits.
+    LogFile log(options.folders.data + "/vellomoor.log", options.verbose);
+    const auto window = std::make_shared<DesktopWindow>(Title);
+
+    Application application(options.folders, std::random_device{}());
+    log.Listen();
+    application.Provide<Window>(window);
+    application.Provide(std::make_shared<Machine>(Machine::Detect()));
+    if (const auto speakers = OpenAlOutput::OpenDevice()) application.Provide<AudioOutput>(speakers);
+    RegisterGameTypes(Global<TypeRegistry>());
+
+    Global<SceneLoader>().LoadNow(FirstScene);
+    RunFrames(application, *window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Seat the fussy passengers of Vellomoor county.");
+    Options options;
+    AddOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << "vellomoor: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/Core/Signal.h"
+#include "engine/Scene/Asset.h"
+#include "game/Platforms/BaseInputDetect.h"
+
+namespace Engine {
+class ControlSchemes;
+class InputAction;
+class Node;
+class Reader;
+class Sprite;
+}  // namespace Engine
+
+namespace UI::Input {
+
+/// The pictures of one family of gamepads' controls. Content names their sheet, on which each has its usual name.
+class GamepadIcons {
+public:
+    static constexpr std::size_t Count = 20;
+
+    void Read(const Engine::Node& sheet, Engine::Reader& reader);
+    /// None for a control that has no picture.
+    Engine::Ref<Engine::Sprite> GetSprite(std::string_view controlPath) const;
+
+private:
+    std::array<Engine::Ref<Engine::Sprite>, Count> _sprites;
+};
+
+/// Answers which button works an action, drawn as on the gamepad in the player's hands.
+class GlyphRepository : public Engine::Asset {
+public:
+    Engine::Signal<> GamepadTypeUpdated;
+
+    void Describe(Engine::Fields& fields) override;
+
+    const GamepadIcons& CurrentIcons() const;
+    Engine::Ref<Engine::Sprite> GetSprite(const Engine::InputAction& inputAction) const;
+    void ControlsChanged();
+
+private:
+    using GamepadType = Platforms::NoPlatform::BaseInputDetect::GamepadType;
+
+    Engine::Ref<Engine::ControlSchemes> _schemes;
+    GamepadIcons _xbox;
+    GamepadIcons _playstation;
+    GamepadIcons _switch;
+    GamepadIcons _steamDeck;
+    GamepadIcons _steamController;
+
+    GamepadType _gamepadType = GamepadType::Generic;
+    Platforms::NoPlatform::BaseInputDetect _baseInputDetect;
+};
+
+}  // namespace UI::Input

@@ -1,0 +1,122 @@
+#include "game/Pointer/PointerHandler.h"
+
+#include <algorithm>
+
+#include "engine/Core/Global.h"
+#include "engine/Core/Time.h"
+#include "engine/Graphics/Camera.h"
+#include "engine/Graphics/SpriteRenderer.h"
+#include "engine/Input/InputAction.h"
+#include "engine/Input/Mouse.h"
+#include "engine/Scene/Fields.h"
+#include "game/Pointer/VirtualMouseHandler.h"
+#include "game/Utils/Locators.h"
+
+namespace Pointer {
+
+using namespace Engine;
+
+namespace {
+
+void AddOnce(std::vector<int>& panels, int panel) {
+    if (std::ranges::find(panels, panel) == panels.end()) panels.push_back(panel);
+}
+
+}  // namespace
+
+Ref<PointerHandler> PointerHandler::Instance() {
+    return Global<Ref<PointerHandler>>();
+}
+
+void PointerHandler::Look::Describe(Fields& fields) {
+    fields.Required("fill", fill);
+    fields.Required("shad", shad);
+    fields.Required("outline", outline);
+}
+
+void PointerHandler::Describe(Fields& fields) {
+    fields.Required("cursorShadow", _cursorShadow);
+    fields.Required("cursorFill", _cursorFill);
+    fields.Required("cursorAboveShadow", _cursorAboveShadow);
+    fields.Required("cursorOutline", _cursorOutline);
+    fields.Required("cursorPosition", _cursorPosition);
+    fields.Optional("offset", _offset);
+    fields.Optional("touchOffset", _touchOffset);
+    fields.Required("cursorDefault", _cursorDefault);
+    fields.Required("cursorClicked", _cursorClicked);
+    fields.Required("cursorHover", _cursorHover);
+    fields.Required("cursorClickedPanel", _cursorClickedPanel);
+    fields.Required("cursorParent", _cursorParent);
+    fields.Required("startAction", _startAction);
+    fields.Required("endAction", _endAction);
+    fields.Required("pointerPosition", _pointerPosition);
+    fields.Required("mainCameraLocator", _mainCameraLocator);
+    fields.Required("virtualMouseHandler", _virtualMouseHandler);
+}
+
+void PointerHandler::OnCreate() {
+    if (Instance()) return;
+    Global<Ref<PointerHandler>>() = this;
+    Mouse::HideCursor();
+    _virtualMouseHandler->ControlChanged.Register(this, &PointerHandler::SetPointerImage);
+    _startAction->Performed.Register(this, [this] { SetClicked(true); });
+    _endAction->Performed.Register(this, [this] { SetClicked(false); });
+    // A press that starts a transition is never seen to end.
+    _endAction->Canceled.Register(this, [this] { SetClicked(false); });
+    SetPointerImage();
+}
+
+void PointerHandler::OnLateUpdate() {
+    const Vector2 point = _mainCameraLocator->Camera()->ScreenToWorldPoint(_pointerPosition->Value());
+    _cursorPosition->SetPosition(point + (VirtualMouseHandler::IsTouch() ? _touchOffset : _offset));
+
+    const bool paused = Time::Scale() == 0;
+    if (std::exchange(_isPaused, paused) != paused) SetPointerImage();
+}
+
+void PointerHandler::PanelHovered(int panel) {
+    AddOnce(_panelsHovered, panel);
+    SetPointerImage();
+}
+
+void PointerHandler::PanelStoppedHovering(int panel) {
+    std::erase(_panelsHovered, panel);
+    SetPointerImage();
+}
+
+void PointerHandler::PanelClicked(int panel) {
+    AddOnce(_panelsClicked, panel);
+    SetPointerImage();
+}
+
+void PointerHandler::PanelReleased(int panel) {
+    std::erase(_panelsClicked, panel);
+    SetPointerImage();
+}
+
+void PointerHandler::SetClicked(bool clicked) {
+    _isClicked = clicked;
+    SetPointerImage();
+}
+
+void PointerHandler::SetPointerImage() {
+    const bool running = Time::Scale() != 0;
+    const bool shownWhenEmpty = !VirtualMouseHandler::IsTouch();
+    if (running && !_panelsClicked.empty()) {
+        Show(_cursorClickedPanel, true);
+    } else if (running && !_panelsHovered.empty()) {
+        Show(_cursorHover, shownWhenEmpty);
+    } else {
+        Show(_isClicked ? _cursorClicked : _cursorDefault, shownWhenEmpty);
+    }
+}
+
+void PointerHandler::Show(const Look& look, bool visible) const {
+    _cursorShadow->SetSprite(look.fill);
+    _cursorFill->SetSprite(look.fill);
+    _cursorAboveShadow->SetSprite(look.shad);
+    _cursorOutline->SetSprite(look.outline);
+    _cursorParent->SetActive(visible);
+}
+
+}  // namespace Pointer

@@ -1,0 +1,159 @@
+#include "game/Pointer/VirtualMouseHandler.h"
+
+#include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputAction.h"
+#include "engine/Input/Mouse.h"
+#include "engine/Input/PlayerInput.h"
+#include "engine/Scene/Fields.h"
+#include "engine/System/Screen.h"
+#include "game/Events/Variables.h"
+#include "game/Pointer/GlyphRepository.h"
+
+namespace Pointer {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view MouseScheme = "Mouse";
+constexpr std::string_view TouchScheme = "Touch";
+constexpr std::string_view PenScheme = "Pen";
+constexpr std::string_view KeyboardScheme = "Keyboard";
+constexpr std::string_view GamepadScheme = "Gamepad";
+
+constexpr float WeakestFlick = 0.1F;
+
+struct SchemeState {
+    std::string previousControlScheme;
+};
+
+bool IsSteered(std::string_view scheme) {
+    return scheme == KeyboardScheme || scheme == GamepadScheme;
+}
+
+float KeepFromEdges(float coordinate, float screenSize, float padding) {
+    return std::max(padding, std::min(coordinate, screenSize - padding));
+}
+
+}  // namespace
+
+const std::string& VirtualMouseHandler::CurrentControlScheme() {
+    return Global<SchemeState>().previousControlScheme;
+}
+
+bool VirtualMouseHandler::IsTouch() {
+    return CurrentControlScheme() == TouchScheme || CurrentControlScheme() == PenScheme;
+}
+
+bool VirtualMouseHandler::IsKeyboard() {
+    return CurrentControlScheme() == KeyboardScheme;
+}
+
+bool VirtualMouseHandler::IsGamepad() {
+    return IsSteered(CurrentControlScheme());
+}
+
+void VirtualMouseHandler::Describe(Fields& fields) {
+    fields.Required("stickAction", _stickAction);
+    fields.Required("pauseMenuAction", _pauseMenuAction);
+    fields.Required("playerInput", _playerInput);
+    fields.Required("cursorSpeed", _cursorSpeed);
+    fields.Optional("padding", _padding);
+    fields.Required("glyphRepository", _glyphRepository);
+    fields.Optional("defaultSize", _defaultSize);
+}
+
+void VirtualMouseHandler::OnCreate() {
+    _playerInput->ControlsChanged().Register(this, &VirtualMouseHandler::OnControlsChanged);
+}
+
+void VirtualMouseHandler::OnEnable() {
+    Input::AfterUpdate().Register(this, &VirtualMouseHandler::UpdateMotion);
+    VirtualMouse::SetActive(true);
+}
+
+void VirtualMouseHandler::OnDisable() {
+    Input::AfterUpdate().UnRegister(this);
+    VirtualMouse::SetActive(false);
+}
+
+void VirtualMouseHandler::OnStart() {
+    std::string scheme = CurrentControlScheme();
+    Log::Info("CONTROL SCHEME : {0}", scheme);
+    if (scheme.empty()) {
+        scheme = _playerInput->CurrentControlScheme();
+        Log::Info("CONTROL SCHEME : {0}", scheme);
+    }
+    if (IsSteered(scheme)) VirtualMouse::SetPosition(Mouse::Position());
+    ApplyScheme(scheme);
+}
+
+void VirtualMouseHandler::OnControlsChanged() {
+    const std::string_view scheme = _playerInput->CurrentControlScheme();
+    Log::Info("CURRENT CONTROL SCHEME {0} // PREVIOUS CONTROL SCHEME {1}", scheme, CurrentControlScheme());
+    if (IsSteered(scheme) && _pauseMenuAction->WasPressedThisFrame()) {
+        // Reaching for the pause key is no change of controls. The input layer must agree, or the pointer would jump
+        // and the next key would pass unannounced.
+        _playerInput->SwitchCurrentControlScheme(CurrentControlScheme());
+    } else if (scheme != CurrentControlScheme()) {
+        ChangeScheme(scheme);
+    }
+    _glyphRepository->ControlsChanged();
+}
+
+void VirtualMouseHandler::ChangeScheme(std::string_view scheme) {
+    const std::string& previous = CurrentControlScheme();
+    if (scheme == MouseScheme) {
+        Log::Info("CURRENT MOUSE {0}", MouseScheme);
+        if (IsSteered(previous)) Mouse::Warp(VirtualMouse::Position());
+    } else if (IsSteered(scheme) && previous == MouseScheme) {
+        VirtualMouse::SetPosition(Mouse::Position());
+    }
+    ApplyScheme(scheme);
+}
+
+void VirtualMouseHandler::ApplyScheme(std::string_view scheme) {
+    Mouse::HideCursor();
+    Global<SchemeState>().previousControlScheme = scheme;
+    ControlChanged.Fire();
+}
+
+bool VirtualMouseHandler::IsSystemMouseInUse() const {
+    return _playerInput->CurrentControlScheme() == MouseScheme;
+}
+
+Vector2 VirtualMouseHandler::GetCurrentPosition() const {
+    return IsSystemMouseInUse() ? Mouse::Position() : VirtualMouse::Position();
+}
+
+void VirtualMouseHandler::MoveMouse(Vector2 position) const {
+    if (IsSystemMouseInUse()) {
+        Mouse::Warp(position);
+    } else {
+        VirtualMouse::SetPosition(position);
+    }
+}
+
+void VirtualMouseHandler::UpdateMotion() {
+    if (IsMouse()) return;
+    const Vector2 stick = _stickAction->Value();
+    const Vector2 screen = Screen::Size();
+    const Vector2 step = stick * (screen / _defaultSize) * Time::UnscaledDelta() * static_cast<float>(_cursorSpeed->Value());
+    if (step == Vector2{}) {
+        if (std::exchange(_wasMoving, false)) StopMoving.Fire(_maxJostickValue >= WeakestFlick);
+        return;
+    }
+
+    const Vector2 wanted = GetCurrentPosition() + step;
+    MoveMouse({KeepFromEdges(wanted.x, screen.x, _padding), KeepFromEdges(wanted.y, screen.y, _padding)});
+    if (!std::exchange(_wasMoving, true)) {
+        _maxJostickValue = 0;
+        StartMoving.Fire();
+    }
+    _maxJostickValue = std::max(_maxJostickValue, stick.Length());
+}
+
+}  // namespace Pointer
