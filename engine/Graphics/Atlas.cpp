@@ -41,13 +41,15 @@ void Atlas::EndFrame() {
         _pages.remove_if(isStale);
     }
 
-    if (_pagesAfterClear == 0) _pagesAfterClear = SharedPageCount();
-    if (SharedPageCount() > _pagesAfterClear + SparePages) Clear();
+    if (_pagesAfterClear == 0) _pagesAfterClear = FilledPageCount();
+    if (FilledPageCount() > _pagesAfterClear + SparePages) Clear();
 }
 
 void Atlas::Clear() {
     _entries.clear();
-    _pages.clear();
+    // Filling a page again is much quicker than making one; those that stay empty go when they are stale.
+    _pages.remove_if([](const Page& page) { return !page.isShared; });
+    for (Page& page : _pages) page.shelves.clear();
     _pagesAfterClear = 0;
 }
 
@@ -86,8 +88,8 @@ Atlas::Shelf* Atlas::FindShelf(Page& page, int width, int height) {
     return &page.shelves.emplace_back(Shelf{top, height});
 }
 
-int Atlas::SharedPageCount() const {
-    return static_cast<int>(std::ranges::count(_pages, true, &Page::isShared));
+int Atlas::FilledPageCount() const {
+    return static_cast<int>(std::ranges::count_if(_pages, [](const Page& page) { return !page.shelves.empty(); }));
 }
 
 }  // namespace Engine

@@ -69,7 +69,7 @@ private:
 
     Entry Store(const Bitmap& picture);
     static Shelf* FindShelf(Page& page, int width, int height);
-    int SharedPageCount() const;
+    int FilledPageCount() const;
 
     std::list<Page> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;

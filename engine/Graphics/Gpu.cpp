@@ -51,6 +51,12 @@ void Gpu::Clear(const Surface& surface, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Gpu::ReleaseDeletedTextures() {
+    // A driver holds on to whatever the last frame used until it is given more work, however little.
+    Clear({0, {0, 0, 1, 1}}, {});
+    glFinish();
+}
+
 Bitmap Gpu::Read(const Surface& surface) {
     const auto [x, y, width, height] = surface.area;
     Bitmap picture(width, height);

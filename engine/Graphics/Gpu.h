@@ -30,6 +30,8 @@ public:
     Gpu& operator=(const Gpu&) = delete;
 
     static void Clear(const Surface& surface, Color color);
+    /// Between frames: makes the driver give back the memory of deleted textures before new ones are made.
+    static void ReleaseDeletedTextures();
     /// A blank picture where nothing is drawn.
     static Bitmap Read(const Surface& surface);
 

@@ -26,9 +26,7 @@ struct Suspension {
 /// The steps of a drawn frame, with the buffers that they keep from one frame to the next.
 class Pipeline : public Object {
 public:
-    Pipeline() {
-        Global<SceneLoader>().Unloaded.Register(this, [this] { _atlas.Clear(); });
-    }
+    Pipeline() { Global<SceneLoader>().Unloaded.Register(this, &Pipeline::ForgetArt); }
 
     void DrawFrame() {
         const CameraStack cameras = Camera::All();
@@ -51,6 +49,11 @@ public:
     int DrawCallCount() const { return _drawCalls; }
 
 private:
+    void ForgetArt() {
+        _atlas.Clear();
+        Gpu::ReleaseDeletedTextures();
+    }
+
     void DrawPicture(CameraStack cameras, std::span<const Drawable* const> drawables) {
         const Camera& base = *cameras.front();
         const PixelRect picture = base.PixelViewport();
@@ -117,7 +120,7 @@ Bitmap ReadScreen(const PixelRect& area) {
 }
 
 int DrawCallCount() {
-    return Global<Pipeline>().DrawCallCount();
+    return Screen::HasGraphics() ? Global<Pipeline>().DrawCallCount() : 0;
 }
 
 }  // namespace Engine::Renderer
