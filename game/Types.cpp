@@ -1,6 +1,8 @@
 #include "game/Types.h"
 
 #include "game/Achievements/Types.h"
+#include "game/Authoring/Types.h"
+#include "game/Blocks/Types.h"
 #include "game/CameraUtils/Types.h"
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
@@ -14,6 +16,8 @@
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     Achievements::RegisterTypes(types);
+    Authoring::RegisterTypes(types);
+    Blocks::RegisterTypes(types);
     Events::RegisterTypes(types);
     Levels::RegisterTypes(types);
     Platforms::RegisterTypes(types);

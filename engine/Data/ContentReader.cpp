@@ -28,6 +28,7 @@ Kinship KinshipOf(const SceneObject* from, const SceneObject* to) {
 SceneObject& ContentReader::FindObject(const Node& node, std::string_view path) {
     if (!_current) node.Fail("an asset cannot refer to a scene object");
     if (path == ".") return *_current;
+    if (path == ".." && _current->Parent()) return *_current->Parent();
 
     const std::size_t slash = path.find('/');
     SceneObject* nearest = nullptr;

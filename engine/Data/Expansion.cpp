@@ -140,8 +140,8 @@ private:
 
 }  // namespace
 
-Node ExpandObject(const Node& object) {
-    return Expander().Expand(object);
+Node ExpandObject(const Node& object, Node base) {
+    return Expander().Expand(object, std::move(base));
 }
 
 Node ExpandTemplate(const std::string& name) {

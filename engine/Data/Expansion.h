@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// An object's description with every template in it written out: parameters filled in, overrides applied.
-Node ExpandObject(const Node& object);
+/// With a `base`, an object expanded earlier, the description overrides that as it would a template.
+Node ExpandObject(const Node& object, Node base = {});
 
 /// The same for the file "templates/`name`.yaml", with its parameters at their defaults.
 Node ExpandTemplate(const std::string& name);

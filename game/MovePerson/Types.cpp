@@ -1,6 +1,6 @@
 #include "game/MovePerson/Types.h"
 
-#include "game/MovePerson/MovePeopleMode.h"
+#include "game/MovePerson/MoveBlocksAndPeopleMode.h"
 #include "game/MovePerson/ObjectOnlySeatHighlight.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/MovePerson/PersonSelector.h"
@@ -13,6 +13,7 @@ namespace MovePerson {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<MovePeopleMode>();
+    types.Add<MoveBlocks::MoveBlocksAndPeopleMode>();
     types.Add<ObjectOnlySeatHighlight>();
     types.Add<PeopleQueue>();
     types.Add<PersonSelector>();
