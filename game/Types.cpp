@@ -6,6 +6,10 @@
 #include "game/CameraUtils/Types.h"
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
+#include "game/People/Types.h"
+#include "game/People/Traits/Types.h"
+#include "game/Seats/Types.h"
+#include "game/MovePerson/Types.h"
 #include "game/Platforms/Types.h"
 #include "game/Pointer/Types.h"
 #include "game/Render/Types.h"
@@ -20,6 +24,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Blocks::RegisterTypes(types);
     Events::RegisterTypes(types);
     Levels::RegisterTypes(types);
+    People::RegisterTypes(types);
+    People::Traits::RegisterTypes(types);
+    Seats::RegisterTypes(types);
+    MovePerson::RegisterTypes(types);
     Platforms::RegisterTypes(types);
     Pointer::RegisterTypes(types);
     Render::RegisterTypes(types);

@@ -26,6 +26,7 @@ public:
 
     int PeopleInSideWalk() const;
     bool HasFreeCell() const;
+    bool IsWaiting(const People::MovableEntity& entity) const;
     People::MovableEntity* GetMovableEntity(Engine::Vector2Int cell) const;
     People::MovableEntity* GetFirstMovableEntity() const;
     bool IsValidValidForSidewalk(const People::MovableEntity* entity) const;

@@ -38,6 +38,7 @@ public:
 
     int PeopleInSideWalk() const;
     bool HasFreeCell() const { return PeopleInSideWalk() < std::ssize(_allPositions); }
+    bool IsWaiting(const People::MovableEntity& entity) const { return Find(entity) != _dictionary.end(); }
     People::MovableEntity* GetEntity(Engine::Vector2Int cell) const;
     /// Whoever has waited longest.
     People::MovableEntity* GetFirstEntity() const;
@@ -61,6 +62,7 @@ private:
         Engine::Ref<People::MovableEntity> entity;
     };
 
+    std::vector<Occupant>::const_iterator Find(const People::MovableEntity& entity) const;
     Engine::Vector2Int GetNearestMapPosition(Engine::Vector2Int cell) const;
     bool IsFree(Engine::Vector2Int cell) const;
     void Take(Engine::Vector2Int cell, People::MovableEntity& entity);

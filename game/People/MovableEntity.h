@@ -68,6 +68,8 @@ protected:
     /// Where the entity goes when the seat's anchor is at `position`.
     virtual Engine::Vector2 AdjustPosition(const Seat& /*seat*/, Engine::Vector2 position) const { return position; }
 
+    /// The seat it is really in: `GetSeat` still answers the old one after it has got off.
+    Seat* OccupiedSeat() const;
     void PressTween();
     /// Whether its seat faces left.
     bool Flip() const;

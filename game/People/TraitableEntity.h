@@ -156,12 +156,12 @@ private:
     const TraitExtra* FindExtra(const Trait& trait) const;
     std::optional<TraitInfo> MakeCardLine(const TraitExtra& extra) const;
     std::string FlightName() const;
+    /// Adds the trait to what the hover display shows.
+    void WidenReach(const Trait& trait);
     void JoinGang(const TraitExtra& extra);
     void LeaveGangs();
     void AddToMaxScore();
 
-    /// The seat it is really in: `GetSeat` still answers the old one after getting off.
-    Seat* OccupiedSeat() const;
     void RunPass(Seat& seat, const Traits::TraitType& pass);
     Complaint Complain(Trait& trait);
     Complaint FireComplain(Trait& trait);

@@ -160,7 +160,6 @@ private:
     void RemoveFoodInternal() { _food = nullptr; }
     void DisplayHover(Tier tier);
     void HideHover(Tier tier);
-    void SwitchColor(Render::ColorAsset& color);
     void ShowRingPattern(bool shown);
 
     Engine::Ref<People::MovableEntity> _defaultPerson;

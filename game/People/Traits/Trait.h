@@ -30,6 +30,9 @@ public:
     virtual std::string GetLocalizedText() const;
     virtual bool CanComplain() const { return !_complainKeys.empty(); }
     int GetScore() const { return _score; }
+    bool IsMet() const { return _score == _maxScore; }
+    /// At its minimum; a trait that can score only one value never fails.
+    bool HasFailed() const { return _score == _minScore && !IsMet(); }
 
     /// The key of the trait's line on the card.
     std::string TraitText() const { return _traitName + "." + _traitKey; }
@@ -61,10 +64,11 @@ protected:
 
     void ScoreIf(bool met) { _score = met ? _maxScore : _minScore; }
     void ScoreNothing() { _score = 0; }
-    bool IsMet() const { return _score == _maxScore; }
     /// A complaint about the trait's second way of failing.
     std::string GetExtraText() const;
     std::string GetExtraText(std::size_t index) const;
+    /// An ordinary complaint whose "{0}" is the text of this key.
+    std::string GetTextAbout(const std::string& key) const;
 
 private:
     int _maxScore = 10;

@@ -1,0 +1,29 @@
+#include "game/People/PeopleRepository.h"
+
+#include "engine/Scene/Fields.h"
+#include "game/People/TraitableEntity.h"
+#include "game/Utils/Lists.h"
+
+namespace People {
+
+void PeopleRepository::Describe(Engine::Fields& fields) {
+    fields.Required("levelEndEvent", _levelEndEvent);
+}
+
+void PeopleRepository::OnEnable() {
+    _levelEndEvent->Register(this, &PeopleRepository::Reset);
+}
+
+void PeopleRepository::AddPerson(TraitableEntity& person) {
+    Utils::AddOnce(_people, &person);
+}
+
+void PeopleRepository::RemovePerson(const TraitableEntity& person) {
+    std::erase(_people, &person);
+}
+
+bool PeopleRepository::EveryoneIsHappy() const {
+    return std::all_of(_people.begin(), _people.end(), [](const auto& person) { return person->IsPerfectScore(); });
+}
+
+}  // namespace People
