@@ -47,6 +47,7 @@ constexpr ControlInfo Controls[] = {
     {KeyEscape, Device::Keyboard, "escape"},
     {KeyBackspace, Device::Keyboard, "backspace"},
     {KeyTab, Device::Keyboard, "tab"},
+    {KeyShift, Device::Keyboard, "shift"},
     {KeyF9, Device::Keyboard, "f9"},
     {KeyF10, Device::Keyboard, "f10"},
     {KeyF12, Device::Keyboard, "f12"},

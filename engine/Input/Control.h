@@ -29,7 +29,7 @@ enum class Control : std::uint8_t {
     VirtualMousePosition, VirtualMouseDelta,
 
     KeyUp, KeyDown, KeyLeft, KeyRight, KeyW, KeyA, KeyS, KeyD, KeyQ, KeyE, KeyC, KeyX, KeyP,
-    KeySpace, KeyEnter, KeyEscape, KeyBackspace, KeyTab, KeyF9, KeyF10, KeyF12,
+    KeySpace, KeyEnter, KeyEscape, KeyBackspace, KeyTab, KeyShift, KeyF9, KeyF10, KeyF12,
 
     ButtonSouth, ButtonNorth, ButtonEast, ButtonWest, Start, Select, LeftTrigger, RightTrigger, LeftShoulder,
     RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight, LeftStick, RightStick, LeftStickPress, RightStickPress,

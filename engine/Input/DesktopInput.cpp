@@ -32,7 +32,8 @@ constexpr std::pair<int, Control> Keys[] = {
     {SDL_SCANCODE_D, KeyD}, {SDL_SCANCODE_Q, KeyQ}, {SDL_SCANCODE_E, KeyE}, {SDL_SCANCODE_C, KeyC},
     {SDL_SCANCODE_X, KeyX}, {SDL_SCANCODE_P, KeyP}, {SDL_SCANCODE_SPACE, KeySpace}, {SDL_SCANCODE_RETURN, KeyEnter},
     {SDL_SCANCODE_KP_ENTER, KeyEnter}, {SDL_SCANCODE_ESCAPE, KeyEscape}, {SDL_SCANCODE_BACKSPACE, KeyBackspace},
-    {SDL_SCANCODE_TAB, KeyTab}, {SDL_SCANCODE_F9, KeyF9}, {SDL_SCANCODE_F10, KeyF10}, {SDL_SCANCODE_F12, KeyF12}};
+    {SDL_SCANCODE_TAB, KeyTab}, {SDL_SCANCODE_F9, KeyF9}, {SDL_SCANCODE_F10, KeyF10}, {SDL_SCANCODE_F12, KeyF12},
+    {SDL_SCANCODE_LSHIFT, KeyShift}};
 
 constexpr std::pair<int, Control> MouseButtons[] = {{SDL_BUTTON_LEFT, MouseLeft}, {SDL_BUTTON_RIGHT, MouseRight}};
 
@@ -198,9 +199,9 @@ void DesktopInput::Translator::FingerChanged(const SDL_TouchFingerEvent& event) 
 
 DesktopInput::Translator::Contact* DesktopInput::Translator::ContactOf(const SDL_TouchFingerEvent& event) {
     const std::span<Contact> contacts = IsPen(event.touchId) ? std::span<Contact>(_pen) : _fingers;
-    // A new finger takes the first free contact.
-    const auto finger = event.type == SDL_FINGERDOWN ? std::nullopt : std::optional(event.fingerId);
-    const auto contact = std::ranges::find(contacts, finger, &Contact::finger);
+    const auto contact = std::ranges::find_if(contacts, [&event](const Contact& each) {
+        return event.type == SDL_FINGERDOWN ? !each.finger : each.finger == event.fingerId;
+    });
     return contact != contacts.end() ? &*contact : nullptr;
 }
 
