@@ -3,13 +3,16 @@
 #include "game/Achievements/Types.h"
 #include "game/Authoring/Types.h"
 #include "game/Blocks/Types.h"
+#include "game/Audio/Types.h"
 #include "game/CameraUtils/Types.h"
+#include "game/Dialog/Types.h"
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
 #include "game/People/Types.h"
 #include "game/People/Traits/Types.h"
 #include "game/Seats/Types.h"
 #include "game/MovePerson/Types.h"
+#include "game/Notifications/Types.h"
 #include "game/Platforms/Types.h"
 #include "game/Pointer/Types.h"
 #include "game/Render/Types.h"
@@ -22,6 +25,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Achievements::RegisterTypes(types);
     Authoring::RegisterTypes(types);
     Blocks::RegisterTypes(types);
+    Audio::RegisterTypes(types);
+    Dialog::RegisterTypes(types);
+    Notifications::RegisterTypes(types);
     Events::RegisterTypes(types);
     Levels::RegisterTypes(types);
     People::RegisterTypes(types);

@@ -9,18 +9,20 @@ namespace Engine {
 
 void Typewriter::Describe(Fields& fields) {
     fields.Optional("waitForNormalCharacters", _waitForNormalCharacters);
+    fields.Optional("onTextShown", TextShown);
     fields.Method("SkipTypewriter", this, &Typewriter::SkipTypewriter);
 }
 
 void Typewriter::ShowText(std::string_view text) {
     ResetState();
     Holder().SetText(text);
-    _isTyping = !Holder().Block().Characters().empty();
+    _isTyping = true;
+    if (Holder().Block().Characters().empty()) SkipTypewriter();
 }
 
 void Typewriter::SkipTypewriter() {
-    _isTyping = false;
     Holder().Block().SetVisibleCharacters(TextBlock::AllCharacters);
+    if (std::exchange(_isTyping, false)) TextShown.Fire();
 }
 
 void Typewriter::ResetState() {

@@ -14,6 +14,8 @@ class Typewriter final : public Component {
 public:
     /// Fires for each character as it is typed, but not for those that are skipped.
     Signal<char32_t> CharacterVisible;
+    /// Fires when the whole text stands, typed or skipped to.
+    Signal<> TextShown;
 
     void Describe(Fields& fields) override;
 

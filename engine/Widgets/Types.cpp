@@ -20,6 +20,7 @@
 #include "engine/Widgets/Slider.h"
 #include "engine/Widgets/Toggle.h"
 #include "engine/Widgets/UIText.h"
+#include "engine/Widgets/WipeImage.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<Slider>();
     types.Add<Toggle>();
     types.Add<UIText>();
+    types.Add<WipeImage>();
 }
 
 }  // namespace Engine

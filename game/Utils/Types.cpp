@@ -1,10 +1,17 @@
 #include "game/Utils/Types.h"
 
 #include "game/Utils/AnimationTargets.h"
+#include "game/Utils/FancyEnable.h"
 #include "game/Utils/Follow3DObject.h"
 #include "game/Utils/Locators.h"
+#include "game/Utils/Oscillate.h"
+#include "game/Utils/ScaleDownOutro.h"
+#include "game/Utils/ScaleUpOnEnable.h"
 #include "game/Utils/SceneUtilities.h"
+#include "game/Utils/TweenRotateBounce.h"
 #include "game/Utils/VariableSortingOrder.h"
+#include "game/Utils/Vibrate.h"
+#include "game/Utils/WipeController.h"
 
 namespace Utils {
 
@@ -28,6 +35,13 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<UnscaledTimeShaderMaterial>();
     types.Add<VariableSortingOrder>();
     types.Add<WorldSpaceToUICamera>();
+    types.Add<UI::Animations::FancyEnable>();
+    types.Add<UI::Animations::Oscillate>();
+    types.Add<UI::Animations::ScaleDownOutro>();
+    types.Add<UI::Animations::ScaleUpOnEnable>();
+    types.Add<UI::Animations::TweenRotateBounce>();
+    types.Add<UI::Animations::Vibrate>();
+    types.Add<UI::Animations::WipeController>();
 }
 
 }  // namespace Utils

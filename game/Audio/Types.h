@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Audio {
+
+void RegisterTypes(Engine::TypeRegistry& types);
+
+}  // namespace Audio

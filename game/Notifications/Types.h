@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Notifications {
+
+void RegisterTypes(Engine::TypeRegistry& types);
+
+}  // namespace Notifications
