@@ -13,6 +13,7 @@
 namespace Pointer {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<CursorAssist>();
     types.Add<CursorAssistElement>();
     types.Add<CursorAssistElementRepository>();
     types.Add<PointerHandler>();
