@@ -1,23 +1,24 @@
 #include "game/Types.h"
 
 #include "game/Achievements/Types.h"
+#include "game/Audio/Types.h"
 #include "game/Authoring/Types.h"
 #include "game/Blocks/Types.h"
-#include "game/Audio/Types.h"
 #include "game/CameraUtils/Types.h"
 #include "game/Dialog/Types.h"
 #include "game/Events/Types.h"
 #include "game/Levels/Types.h"
-#include "game/People/Types.h"
-#include "game/People/Traits/Types.h"
-#include "game/Seats/Types.h"
 #include "game/MovePerson/Types.h"
 #include "game/Notifications/Types.h"
+#include "game/People/Traits/Types.h"
+#include "game/People/Types.h"
 #include "game/Platforms/Types.h"
 #include "game/Pointer/Types.h"
 #include "game/Render/Types.h"
 #include "game/Rendering/Types.h"
+#include "game/Seats/Types.h"
 #include "game/Services/Localization/Types.h"
+#include "game/Settings/Types.h"
 #include "game/UI/Types.h"
 #include "game/Utils/Types.h"
 
@@ -39,6 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Render::RegisterTypes(types);
     Rendering::RegisterTypes(types);
     Services::Localization::RegisterTypes(types);
+    Settings::RegisterTypes(types);
     UI::RegisterTypes(types);
     Utils::RegisterTypes(types);
     CameraUtils::RegisterTypes(types);

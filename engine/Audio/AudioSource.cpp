@@ -13,6 +13,7 @@ void AudioSource::Describe(Fields& fields) {
     fields.Optional("pitch", _pitch);
     fields.Optional("loop", _loop);
     fields.Optional("playOnEnable", _playOnEnable);
+    fields.Optional("ignoreListenerPause", _ignoreListenerPause);
     fields.Method("Play", this, &AudioSource::Play);
 }
 

@@ -25,7 +25,6 @@ void Dropdown::Describe(Fields& fields) {
     fields.Required("entry", _entry);
     fields.Optional("placeholder", _placeholder);
     fields.Optional("maxListHeight", _maxListHeight);
-    fields.Method("Collapse", this, &Dropdown::Collapse);
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {

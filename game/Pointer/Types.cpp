@@ -8,11 +8,13 @@
 #include "game/Pointer/PointerHandler.h"
 #include "game/Pointer/Rumble.h"
 #include "game/Pointer/Singleton.h"
+#include "game/Pointer/UIPointerHandler.h"
 #include "game/Pointer/VirtualMouseHandler.h"
 
 namespace Pointer {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<UIPointerHandler>();
     types.Add<CursorAssist>();
     types.Add<CursorAssistElement>();
     types.Add<CursorAssistElementRepository>();

@@ -47,7 +47,6 @@ public:
     static int GetControlsIndex() { return ControlsPage; }
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
@@ -73,6 +72,7 @@ private:
     Engine::Tween FadePage(SettingsPage& page, float from, float to) const;
     void SwapComplete(int next);
     SettingsPage& Page(int index) const;
+    int PageCount() const { return static_cast<int>(_menus.size()); }
     void HighlightTab(int index, bool selected) const;
     void LinkButtonsToPage();
     void FocusPage();

@@ -43,7 +43,7 @@ protected:
 private:
     void AnimationEnded() { FireUIOpenedMenu(); }
     Engine::Routine CountDown();
-    void Answer(Action action);
+    void Answer(Action& action);
 
     Engine::Ref<Engine::UIText> _text;
     Engine::Ref<Engine::UIText> _timeText;
@@ -57,6 +57,7 @@ private:
 
     Action _confirmAction;
     Action _cancelAction;
+    bool _isAsking = false;
 };
 
 }  // namespace Settings
