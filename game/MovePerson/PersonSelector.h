@@ -20,7 +20,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     bool CanInteract() const;
-    const MovePeopleMode& Mode() const { return *_movePeopleMode; }
+    MovePeopleMode& Mode() const { return *_movePeopleMode; }
 
 protected:
     void OnStart() override;

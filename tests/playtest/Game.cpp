@@ -1,0 +1,64 @@
+#include "tests/playtest/Game.h"
+
+#include <filesystem>
+
+#include "engine/Data/SceneLoader.h"
+#include "engine/Data/Yaml.h"
+#include "game/Levels/LevelData.h"
+#include "game/UI/BusSceneManagement.h"
+#include "tests/Support/Screenshots.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using UI::BusSceneManagement;
+
+namespace {
+
+constexpr float PatienceSeconds = 180;
+/// A level that is not in the catalogue is played in this one's place.
+constexpr const char* StandIn = "catalogue/heatherby-1";
+
+bool IsShowing(const std::string& scene) {
+    return Global<SceneLoader>().CurrentScene() == scene && !BusSceneManagement::LOADING_GAME();
+}
+
+Levels::LevelData& CatalogueEntry(const std::string& level) {
+    const std::string own = "catalogue/" + LevelName(level);
+    const bool listed = std::ranges::count(Global<AssetStore>().ListNames(), own) > 0;
+    return GetAsset<Levels::LevelData>(listed ? own : StandIn);
+}
+
+}  // namespace
+
+std::string LevelName(const std::string& level) {
+    return std::filesystem::path(level).stem();
+}
+
+Game::Game(bool drawn) : GameApp(drawn ? Testing::WithGraphics() : Setup{}) {
+    RunToMainMenu();
+}
+
+void Game::QuitAndStartAgain() {
+    Restart();
+    RunToMainMenu();
+}
+
+void Game::RunToMainMenu() {
+    Global<SceneLoader>().LoadNow("splash");
+    Await("the main menu", [] { return IsShowing("menu"); });
+}
+
+void Game::Enter(const std::string& level) {
+    Levels::LevelData& entry = CatalogueEntry(level);
+    Global<SceneLoader>().Redirect(entry.Scene(), level.ends_with(".yaml") ? level : ContentFile("levels", level));
+    entry.Unlock();
+    BusSceneManagement::Instance()->LoadLevel(entry);
+    Await("the curtain to open", [&entry] { return IsShowing(entry.Scene()); });
+}
+
+void Game::Await(const std::string& what, const std::function<bool()>& condition) {
+    if (!RunUntil(condition, PatienceSeconds)) throw std::runtime_error("waited in vain for " + what);
+}
+
+}  // namespace Playtest

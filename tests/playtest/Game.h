@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/Support/GameApp.h"
+
+namespace Playtest {
+
+/// The whole game, started from the splash on an empty data folder. Whatever goes wrong in it is thrown.
+class Game : public Testing::GameApp {
+public:
+    /// Runs until the main menu shows.
+    explicit Game(bool drawn = false);
+
+    /// Quits, and runs until the main menu shows again.
+    void QuitAndStartAgain();
+    /// Goes to a level, locked or not, as its card on the map would, and runs until the curtain has opened.
+    /// `level` is a name such as "heatherby-1", or the path of a level file.
+    void Enter(const std::string& level);
+
+    /// Runs until the condition holds; `what` is for the complaint when it never does.
+    void Await(const std::string& what, const std::function<bool()>& condition);
+
+private:
+    void RunToMainMenu();
+};
+
+/// "heatherby-1", for that name or for a path that ends in "heatherby-1.yaml".
+std::string LevelName(const std::string& level);
+
+}  // namespace Playtest

@@ -1,0 +1,191 @@
+#include "tests/playtest/LevelPlayer.h"
+
+#include "engine/Scene/Fields.h"
+#include "engine/Widgets/Button.h"
+#include "game/Blocks/ObjectParent.h"
+#include "game/Dialog/MainDialogAnswers.h"
+#include "game/Dialog/MainDialogTextBox.h"
+#include "game/MovePerson/MovePeopleMode.h"
+#include "game/MovePerson/PersonSelector.h"
+#include "game/People/TraitableEntity.h"
+#include "game/Seats/Seat.h"
+#include "game/UI/CompleteRoundButton.h"
+#include "tests/Support/Screenshots.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using Events::BaseEvent;
+using Events::BoolVariable;
+using Events::IntVariable;
+using Testing::InputStyle;
+using Testing::Player;
+
+namespace {
+
+/// Long enough for the camera to come back from a dialog, and for one that follows an arrival to open.
+constexpr int CalmFrames = 45;
+/// For a box or a popup to reach its size before it is clicked.
+constexpr float ReadingSeconds = 0.5F;
+constexpr float LevelEndSeconds = 8;
+constexpr int MaxLinesInARow = 200;
+
+bool IsDialogOpen() {
+    return GetAsset<BoolVariable>("variables/dialog-open").Value();
+}
+
+template <class T>
+T& FindActive(const std::string& name) {
+    for (T* component : Global<World>().FindAll<T>()) {
+        if (component->Owner().Name() == name && component->Owner().IsActiveInHierarchy()) return *component;
+    }
+    throw std::runtime_error(Format("'{0}' is not here at stop {1}", name, LevelPlayer::CurrentStop()));
+}
+
+/// The button in this field of any `T`, if it can be pressed now.
+template <class T>
+const Button* OfferedButton(const char* field) {
+    for (T* holder : Global<World>().FindAll<T>()) {
+        const Ref<Button>& button = *FindField<Ref<Button>>(*holder, field);
+        if (button->Owner().IsActiveInHierarchy() && button->IsInteractable()) return button.Get();
+    }
+    return nullptr;
+}
+
+const Button* OfferedDialogButton() {
+    const Button* answer = OfferedButton<Dialog::MainDialogAnswers>("firstButton");
+    return answer ? answer : OfferedButton<Dialog::MainDialogTextBox>("crossButton");
+}
+
+std::string WhoIsUnhappy() {
+    std::string names;
+    for (const auto* person : Global<World>().FindAll<People::TraitableEntity>()) {
+        if (person->GetSeat() && !person->WillGoDown() && !person->IsPerfectScore()) names += " " + person->Owner().Name();
+    }
+    return names;
+}
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(Game& game, Player& player, std::string shotPrefix)
+    : _game(game), _player(player), _shotPrefix(std::move(shotPrefix)) {
+    GetAsset<BaseEvent>("events/round-started").Register(this, [this] { _inRound = true; });
+    GetAsset<BaseEvent>("events/complete-round").Register(this, [this] { _inRound = false; });
+    GetAsset<BaseEvent>("events/level-ended").Register(this, [this] { _ended = true; });
+}
+
+int LevelPlayer::CurrentStop() {
+    return GetAsset<IntVariable>("variables/current-stop").Value();
+}
+
+int LevelPlayer::Score() {
+    return GetAsset<IntVariable>("variables/current-score").Value();
+}
+
+int LevelPlayer::MaxScore() {
+    return GetAsset<IntVariable>("variables/max-score").Value();
+}
+
+void LevelPlayer::PlayToEnd(const Walkthrough& walkthrough) {
+    while (AwaitRound()) PlayRound(walkthrough);
+}
+
+bool LevelPlayer::AwaitRound() {
+    for (_linesRead = 0; _linesRead < MaxLinesInARow; ++_linesRead) {
+        int calm = 0;
+        _game.Await(Format("a round to start after stop {0}", CurrentStop()), [&] {
+            calm = _inRound || _ended ? calm + 1 : 0;
+            return IsDialogOpen() || calm > CalmFrames;
+        });
+        if (IsDialogOpen()) {
+            AnswerDialog();
+            continue;
+        }
+        if (_ended && !_shotPrefix.empty()) _game.Run(LevelEndSeconds);
+        Shoot(_ended ? "end" : Format("{0}-arrived", CurrentStop()));
+        return !_ended;
+    }
+    throw std::runtime_error("the dialog never ends");
+}
+
+void LevelPlayer::AnswerDialog() {
+    Ref<const Button> button;
+    _game.Await("a way to close the dialog", [&] {
+        _game.Run(ReadingSeconds);
+        const Ref<const Button> seenBefore = std::exchange(button, OfferedDialogButton());
+        return !IsDialogOpen() || (button && button == seenBefore);
+    });
+    if (!IsDialogOpen()) return;
+    if (_linesRead == 0) Shoot(Format("{0}-dialog", CurrentStop()));
+    _player.Click(button->Owner());
+}
+
+void LevelPlayer::PlayRound(const Walkthrough& walkthrough) {
+    const auto stop = static_cast<std::size_t>(CurrentStop());
+    if (stop >= walkthrough.size()) throw std::runtime_error(Format("the walkthrough has no stop {0}", CurrentStop()));
+    _selector = Global<World>().FindAll<MovePerson::PersonSelector>().at(0);
+    for (const Move& move : walkthrough[stop]) Make(move);
+    CompleteStop();
+}
+
+void LevelPlayer::Make(const Move& move) {
+    switch (move.kind) {
+        case Move::Kind::Seat:
+            return MoveToSeat(move);
+        case Move::Kind::Block:
+            return MoveBlock(move);
+        case Move::Kind::Tap:
+            return _player.Click(Player::At(_game.Find(move.Target())));
+    }
+}
+
+void LevelPlayer::MoveToSeat(const Move& move) {
+    const auto& entity = FindActive<People::MovableEntity>(move.name);
+    const Seat& seat = FindActive<Seat>(move.Target());
+    const Seat* origin = entity.GetSeat();
+    if (origin == &seat) return;
+
+    const Player::Aim back = origin ? DropAim(origin->Owner()) : Player::InWorld(entity.Owner().Position());
+    _player.Drag(Player::At(entity.Owner()), DropAim(seat.Owner()));
+    // Tap-to-hold leaves the seat's last occupant in the hand, where a drag sends it to the place that came free.
+    if (_selector->Mode().IsPersonSelected()) _player.Drop(back);
+    if (entity.GetSeat() != &seat) {
+        Shoot("failed");
+        throw std::runtime_error(Format("'{0}' failed at stop {1}", move.ToText(), CurrentStop()));
+    }
+}
+
+void LevelPlayer::MoveBlock(const Move& move) {
+    const auto& block = FindActive<Blocks::ObjectParent>(move.name);
+    const SceneObject& cell = _game.Find(move.Target());
+    const SceneObject& handle = block.Owner().GetComponentsInChildren<Blocks::ObjectTile>().at(0)->Owner();
+    _player.Drag(Player::At(handle), DropAim(cell));
+    // A block that was pushed out into the hand goes to the platform when it is dropped on nothing.
+    if (_selector->Mode().IsPersonSelected()) _player.Drop(Player::OnScreen({}));
+    if (!block.GetOccupiedInfo() || &block.GetOccupiedInfo()->MainTile->Owner() != &cell) {
+        Shoot("failed");
+        throw std::runtime_error(Format("'{0}' failed at stop {1}", move.ToText(), CurrentStop()));
+    }
+}
+
+Player::Aim LevelPlayer::DropAim(const SceneObject& target) const {
+    const char* field = _player.Style() == InputStyle::Touch ? "touchPositionOffset" : "offset";
+    return Player::InWorld(target.Position() - *FindField<Vector2>(_selector->Mode(), field));
+}
+
+void LevelPlayer::CompleteStop() {
+    _game.Run(ReadingSeconds);
+    Shoot(Format("{0}-seated", CurrentStop()));
+    if (const std::string names = WhoIsUnhappy(); !names.empty())
+        throw std::runtime_error(Format("unhappy at stop {0}:{1}", CurrentStop(), names));
+    const Button* button = OfferedButton<UI::CompleteRoundButton>("button");
+    if (!button) throw std::runtime_error(Format("stop {0} cannot be completed; is someone waiting?", CurrentStop()));
+    _player.Click(button->Owner());
+    _game.Await("the stop to be completed", [this] { return !_inRound; });
+}
+
+void LevelPlayer::Shoot(const std::string& moment) const {
+    if (!_shotPrefix.empty()) Testing::SaveScreenshot(Format("{0}-{1}.png", _shotPrefix, moment));
+}
+
+}  // namespace Playtest

@@ -1,0 +1,63 @@
+// Tests the game by playing it: the real application on the real content, at a fixed step.
+
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tests/playtest/Play.h"
+
+namespace {
+
+using namespace Playtest;
+
+constexpr const char* LevelHelp = "A name such as heatherby-1, or the path of a level file";
+
+void AddInputOption(CLI::App& command, Testing::InputStyle& input) {
+    constexpr auto Names = NamesOf(Testing::InputStyle{});
+    const std::vector<std::string> names(Names.begin(), Names.end());
+    const auto choose = [names, &input](const std::string& name) {
+        input = static_cast<Testing::InputStyle>(std::ranges::find(names, name) - names.begin());
+    };
+    command.add_option_function<std::string>("--input", choose, "What to play with")->check(CLI::IsMember(names));
+}
+
+void AddShotsOption(CLI::App& command, std::string& folder) {
+    command.add_option("--shots", folder, "Save screenshots in this folder")->type_name("DIR");
+}
+
+/// The commands, and what the command line chose for them.
+class Commands {
+public:
+    explicit Commands(CLI::App& commandLine) { AddPlay(commandLine); }
+
+    bool Passed() const { return _passed; }
+
+private:
+    void AddPlay(CLI::App& commandLine) {
+        CLI::App& play = *commandLine.add_subcommand("play", "Follow a level's walkthrough, or those of all levels");
+        play.add_option("level", _level, std::string(LevelHelp) + ", or all")->required();
+        AddInputOption(play, _options.input);
+        play.add_option("--pace", _options.pace, "The gameplay pace setting")->check(CLI::PositiveNumber);
+        AddShotsOption(play, _options.shots);
+        play.add_flag("--resume", _options.resume, "Quit and start again after every stop");
+        play.callback([this] { _passed = Play(_level, _options); });
+    }
+
+    std::string _level;
+    PlayOptions _options;
+    bool _passed = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Plays and checks the game without a display.");
+    commandLine.require_subcommand(1);
+    Commands commands(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+    return commands.Passed() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}
