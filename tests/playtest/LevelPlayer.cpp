@@ -9,7 +9,7 @@
 #include "game/MovePerson/PersonSelector.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
-#include "game/UI/CompleteRoundButton.h"
+#include "game/UI/Hud/CompleteRoundButton.h"
 #include "tests/Support/Screenshots.h"
 
 namespace Playtest {
@@ -60,7 +60,8 @@ const Button* OfferedDialogButton() {
 std::string WhoIsUnhappy() {
     std::string names;
     for (const auto* person : Global<World>().FindAll<People::TraitableEntity>()) {
-        if (person->GetSeat() && !person->WillGoDown() && !person->IsPerfectScore()) names += " " + person->Owner().Name();
+        if (person->GetSeat() && !person->WillGoDown() && !person->IsPerfectScore())
+            names += " " + person->Owner().Name();
     }
     return names;
 }
