@@ -7,6 +7,7 @@
 #include "game/People/PeopleConfig.h"
 #include "game/People/PeopleDresser.h"
 #include "game/People/PeopleIdleAnim.h"
+#include "game/People/PeopleNamerAndAge.h"
 #include "game/People/PeopleRandomTraits.h"
 #include "game/People/PeopleRepository.h"
 #include "game/People/Person.h"
@@ -29,6 +30,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<PeopleConfig>();
     types.Add<PeopleDresser>();
     types.Add<PeopleIdleAnim>();
+    types.Add<PeopleNamerAndAge>();
     types.Add<PeopleRandomTraits>();
     types.Add<PeopleRepository>();
     types.Add<Person>();
