@@ -14,6 +14,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/SoundFile.h"
 #include "engine/Core/Log.h"
+#include "engine/System/QuietTerminal.h"
 
 namespace Engine {
 namespace {
@@ -170,7 +171,10 @@ struct OpenAlOutput::Device {
 };
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
-    auto device = std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
+    auto device = [] {
+        const QuietTerminal quiet;
+        return std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
+    }();
     if (device->context) return std::make_shared<OpenAlOutput>(std::move(device));
     Log::Warning("No sound device was found; the game will be silent");
     return nullptr;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/Core/Log.h"
+#include "engine/System/QuietTerminal.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +60,7 @@ DesktopWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DeviceError(std::string("No display: ") + SDL_GetError());
 
     // Without a display SDL quietly falls back to drawing into memory, which would be an invisible game.

@@ -57,25 +57,25 @@ Ref<Sprite> GamepadIcons::GetSprite(std::string_view controlPath) const {
 
 void GlyphRepository::Describe(Fields& fields) {
     fields.Required("schemes", _schemes);
-    fields.Required("xbox", _xbox);
-    fields.Required("playstation", _playstation);
-    fields.Required("switch", _switch);
-    fields.Required("steamDeck", _steamDeck);
-    fields.Required("steamController", _steamController);
+    fields.Required("xbox", Xbox);
+    fields.Required("playstation", Playstation);
+    fields.Required("switch", Switch);
+    fields.Required("steamDeck", SteamDeck);
+    fields.Required("steamController", SteamController);
 }
 
 const GamepadIcons& GlyphRepository::CurrentIcons() const {
     switch (_gamepadType) {
         case GamepadType::Playstation:
-            return _playstation;
+            return Playstation;
         case GamepadType::Switch:
-            return _switch;
+            return Switch;
         case GamepadType::SteamController:
-            return _steamController;
+            return SteamController;
         case GamepadType::SteamDeck:
-            return _steamDeck;
+            return SteamDeck;
         default:
-            return _xbox;
+            return Xbox;
     }
 }
 

@@ -33,6 +33,11 @@ private:
 /// Answers which button works an action, drawn as on the gamepad in the player's hands.
 class GlyphRepository : public Engine::Asset {
 public:
+    GamepadIcons Xbox;
+    GamepadIcons Playstation;
+    GamepadIcons Switch;
+    GamepadIcons SteamDeck;
+    GamepadIcons SteamController;
     Engine::Signal<> GamepadTypeUpdated;
 
     void Describe(Engine::Fields& fields) override;
@@ -45,11 +50,6 @@ private:
     using GamepadType = Platforms::NoPlatform::BaseInputDetect::GamepadType;
 
     Engine::Ref<Engine::ControlSchemes> _schemes;
-    GamepadIcons _xbox;
-    GamepadIcons _playstation;
-    GamepadIcons _switch;
-    GamepadIcons _steamDeck;
-    GamepadIcons _steamController;
 
     GamepadType _gamepadType = GamepadType::Generic;
     Platforms::NoPlatform::BaseInputDetect _baseInputDetect;

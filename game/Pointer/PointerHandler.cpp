@@ -28,12 +28,6 @@ Ref<PointerHandler> PointerHandler::Instance() {
     return Global<Ref<PointerHandler>>();
 }
 
-void PointerHandler::Look::Describe(Fields& fields) {
-    fields.Required("fill", fill);
-    fields.Required("shad", shad);
-    fields.Required("outline", outline);
-}
-
 void PointerHandler::Describe(Fields& fields) {
     fields.Required("cursorShadow", _cursorShadow);
     fields.Required("cursorFill", _cursorFill);
@@ -42,10 +36,18 @@ void PointerHandler::Describe(Fields& fields) {
     fields.Required("cursorPosition", _cursorPosition);
     fields.Optional("offset", _offset);
     fields.Optional("touchOffset", _touchOffset);
-    fields.Required("cursorDefault", _cursorDefault);
-    fields.Required("cursorClicked", _cursorClicked);
-    fields.Required("cursorHover", _cursorHover);
-    fields.Required("cursorClickedPanel", _cursorClickedPanel);
+    fields.Required("cursorDefaultFill", _cursorDefaultFill);
+    fields.Required("cursorDefaultShad", _cursorDefaultShad);
+    fields.Required("cursorDefaultOutline", _cursorDefaultOutline);
+    fields.Required("cursorClickedFill", _cursorClickedFill);
+    fields.Required("cursorClickedShad", _cursorClickedShad);
+    fields.Required("cursorClickedOutline", _cursorClickedOutline);
+    fields.Required("cursorHoverFill", _cursorHoverFill);
+    fields.Required("cursorHoverShad", _cursorHoverShad);
+    fields.Required("cursorHoverOutline", _cursorHoverOutline);
+    fields.Required("cursorClickedPanelFill", _cursorClickedPanelFill);
+    fields.Required("cursorClickedPanelShad", _cursorClickedPanelShad);
+    fields.Required("cursorClickedPanelOutline", _cursorClickedPanelOutline);
     fields.Required("cursorParent", _cursorParent);
     fields.Required("startAction", _startAction);
     fields.Required("endAction", _endAction);
@@ -103,19 +105,21 @@ void PointerHandler::SetPointerImage() {
     const bool running = Time::Scale() != 0;
     const bool shownWhenEmpty = !VirtualMouseHandler::IsTouch();
     if (running && !_panelsClicked.empty()) {
-        Show(_cursorClickedPanel, true);
+        Show(_cursorClickedPanelFill, _cursorClickedPanelShad, _cursorClickedPanelOutline, true);
     } else if (running && !_panelsHovered.empty()) {
-        Show(_cursorHover, shownWhenEmpty);
+        Show(_cursorHoverFill, _cursorHoverShad, _cursorHoverOutline, shownWhenEmpty);
+    } else if (_isClicked) {
+        Show(_cursorClickedFill, _cursorClickedShad, _cursorClickedOutline, shownWhenEmpty);
     } else {
-        Show(_isClicked ? _cursorClicked : _cursorDefault, shownWhenEmpty);
+        Show(_cursorDefaultFill, _cursorDefaultShad, _cursorDefaultOutline, shownWhenEmpty);
     }
 }
 
-void PointerHandler::Show(const Look& look, bool visible) const {
-    _cursorShadow->SetSprite(look.fill);
-    _cursorFill->SetSprite(look.fill);
-    _cursorAboveShadow->SetSprite(look.shad);
-    _cursorOutline->SetSprite(look.outline);
+void PointerHandler::Show(Picture fill, Picture shad, Picture outline, bool visible) const {
+    _cursorShadow->SetSprite(fill);
+    _cursorFill->SetSprite(fill);
+    _cursorAboveShadow->SetSprite(shad);
+    _cursorOutline->SetSprite(outline);
     _cursorParent->SetActive(visible);
 }
 

@@ -33,19 +33,13 @@ public:
     void SetPointerImage();
 
 private:
-    struct Look {
-        Engine::Ref<Engine::Sprite> fill;
-        Engine::Ref<Engine::Sprite> shad;
-        Engine::Ref<Engine::Sprite> outline;
-
-        void Describe(Engine::Fields& fields);
-    };
+    using Picture = Engine::Ref<Engine::Sprite>;
 
     void OnCreate() override;
     void OnLateUpdate() override;
 
     void SetClicked(bool clicked);
-    void Show(const Look& look, bool visible) const;
+    void Show(Picture fill, Picture shad, Picture outline, bool visible) const;
 
     Engine::Ref<Engine::SpriteRenderer> _cursorShadow;
     Engine::Ref<Engine::SpriteRenderer> _cursorFill;
@@ -54,10 +48,18 @@ private:
     Engine::Ref<Engine::SceneObject> _cursorPosition;
     Engine::Vector2 _offset;
     Engine::Vector2 _touchOffset;
-    Look _cursorDefault;
-    Look _cursorClicked;
-    Look _cursorHover;
-    Look _cursorClickedPanel;
+    Picture _cursorDefaultFill;
+    Picture _cursorDefaultShad;
+    Picture _cursorDefaultOutline;
+    Picture _cursorClickedFill;
+    Picture _cursorClickedShad;
+    Picture _cursorClickedOutline;
+    Picture _cursorHoverFill;
+    Picture _cursorHoverShad;
+    Picture _cursorHoverOutline;
+    Picture _cursorClickedPanelFill;
+    Picture _cursorClickedPanelShad;
+    Picture _cursorClickedPanelOutline;
     Engine::Ref<Engine::SceneObject> _cursorParent;
     Engine::Ref<Engine::InputAction> _startAction;
     Engine::Ref<Engine::InputAction> _endAction;

@@ -18,21 +18,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view MouseScheme = "Mouse";
-constexpr std::string_view TouchScheme = "Touch";
-constexpr std::string_view PenScheme = "Pen";
-constexpr std::string_view KeyboardScheme = "Keyboard";
-constexpr std::string_view GamepadScheme = "Gamepad";
-
 constexpr float WeakestFlick = 0.1F;
 
 struct SchemeState {
     std::string previousControlScheme;
 };
-
-bool IsSteered(std::string_view scheme) {
-    return scheme == KeyboardScheme || scheme == GamepadScheme;
-}
 
 float KeepFromEdges(float coordinate, float screenSize, float padding) {
     return std::max(padding, std::min(coordinate, screenSize - padding));
@@ -45,11 +35,11 @@ const std::string& VirtualMouseHandler::CurrentControlScheme() {
 }
 
 bool VirtualMouseHandler::IsTouch() {
-    return CurrentControlScheme() == TouchScheme || CurrentControlScheme() == PenScheme;
+    return CurrentControlScheme() == _touchScheme || CurrentControlScheme() == _penScheme;
 }
 
 bool VirtualMouseHandler::IsKeyboard() {
-    return CurrentControlScheme() == KeyboardScheme;
+    return CurrentControlScheme() == _keyBoardScheme;
 }
 
 bool VirtualMouseHandler::IsGamepad() {
@@ -106,10 +96,10 @@ void VirtualMouseHandler::OnControlsChanged() {
 
 void VirtualMouseHandler::ChangeScheme(std::string_view scheme) {
     const std::string& previous = CurrentControlScheme();
-    if (scheme == MouseScheme) {
-        Log::Info("CURRENT MOUSE {0}", MouseScheme);
+    if (scheme == _mouseScheme) {
+        Log::Info("CURRENT MOUSE {0}", _mouseScheme);
         if (IsSteered(previous)) Mouse::Warp(VirtualMouse::Position());
-    } else if (IsSteered(scheme) && previous == MouseScheme) {
+    } else if (IsSteered(scheme) && previous == _mouseScheme) {
         VirtualMouse::SetPosition(Mouse::Position());
     }
     ApplyScheme(scheme);
@@ -122,7 +112,7 @@ void VirtualMouseHandler::ApplyScheme(std::string_view scheme) {
 }
 
 bool VirtualMouseHandler::IsSystemMouseInUse() const {
-    return _playerInput->CurrentControlScheme() == MouseScheme;
+    return _playerInput->CurrentControlScheme() == _mouseScheme;
 }
 
 Vector2 VirtualMouseHandler::GetCurrentPosition() const {
@@ -141,7 +131,8 @@ void VirtualMouseHandler::UpdateMotion() {
     if (IsMouse()) return;
     const Vector2 stick = _stickAction->Value();
     const Vector2 screen = Screen::Size();
-    const Vector2 step = stick * (screen / _defaultSize) * Time::UnscaledDelta() * static_cast<float>(_cursorSpeed->Value());
+    const Vector2 step =
+        stick * (screen / _defaultSize) * Time::UnscaledDelta() * static_cast<float>(_cursorSpeed->Value());
     if (step == Vector2{}) {
         if (std::exchange(_wasMoving, false)) StopMoving.Fire(_maxJostickValue >= WeakestFlick);
         return;

@@ -45,6 +45,14 @@ public:
     void MoveMouse(Engine::Vector2 position) const;
 
 private:
+    static constexpr std::string_view _mouseScheme = "Mouse";
+    static constexpr std::string_view _touchScheme = "Touch";
+    static constexpr std::string_view _penScheme = "Pen";
+    static constexpr std::string_view _keyBoardScheme = "Keyboard";
+    static constexpr std::string_view _gamepadScheme = "Gamepad";
+
+    static bool IsSteered(std::string_view scheme) { return scheme == _keyBoardScheme || scheme == _gamepadScheme; }
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
