@@ -35,6 +35,10 @@ std::string LevelName(const std::string& level) {
     return std::filesystem::path(level).stem();
 }
 
+std::string LevelFile(const std::string& level) {
+    return level.ends_with(".yaml") ? level : ContentFile("levels", level);
+}
+
 Game::Game(bool drawn) : GameApp(drawn ? Testing::WithGraphics() : Setup{}) {
     RunToMainMenu();
 }
@@ -51,7 +55,7 @@ void Game::RunToMainMenu() {
 
 void Game::Enter(const std::string& level) {
     Levels::LevelData& entry = CatalogueEntry(level);
-    Global<SceneLoader>().Redirect(entry.Scene(), level.ends_with(".yaml") ? level : ContentFile("levels", level));
+    Global<SceneLoader>().Redirect(entry.Scene(), LevelFile(level));
     entry.Unlock();
     BusSceneManagement::Instance()->LoadLevel(entry);
     Await("the curtain to open", [&entry] { return IsShowing(entry.Scene()); });

@@ -28,5 +28,7 @@ private:
 
 /// "heatherby-1", for that name or for a path that ends in "heatherby-1.yaml".
 std::string LevelName(const std::string& level);
+/// The path of its file, for either.
+std::string LevelFile(const std::string& level);
 
 }  // namespace Playtest

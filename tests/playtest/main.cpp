@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tests/playtest/DesignTools.h"
+#include "tests/playtest/Lint.h"
 #include "tests/playtest/Play.h"
 
 namespace {
@@ -29,7 +31,13 @@ void AddShotsOption(CLI::App& command, std::string& folder) {
 /// The commands, and what the command line chose for them.
 class Commands {
 public:
-    explicit Commands(CLI::App& commandLine) { AddPlay(commandLine); }
+    explicit Commands(CLI::App& commandLine) {
+        AddPlay(commandLine);
+        AddTool(commandLine, "lint", "Check one level's data, or all the content", Lint);
+        AddTool(commandLine, "solve", "Search for a level's walkthrough", Solve).required();
+        AddTool(commandLine, "score", "Read lines NAME ROW COLUMN, and say who is happy at the first stop", Score)
+            .required();
+    }
 
     bool Passed() const { return _passed; }
 
@@ -44,7 +52,14 @@ private:
         play.callback([this] { _passed = Play(_level, _options); });
     }
 
-    std::string _level;
+    /// A command that takes only a level; answers that option.
+    CLI::Option& AddTool(CLI::App& commandLine, const char* name, const char* help, bool (*run)(const std::string&)) {
+        CLI::App& tool = *commandLine.add_subcommand(name, help);
+        tool.callback([this, run] { _passed = run(_level); });
+        return *tool.add_option("level", _level, LevelHelp);
+    }
+
+    std::string _level = "all";
     PlayOptions _options;
     bool _passed = false;
 };
