@@ -15,6 +15,7 @@ constexpr int PoolSize = 10;
 void NotificationPair::Describe(Engine::Fields& fields) {
     fields.Required("notification", Notification);
     fields.Required("notificationType", NotificationType);
+    fields.Optional("content", Content);
 }
 
 void NotificationBus::Describe(Engine::Fields& fields) {
@@ -26,7 +27,8 @@ void NotificationBus::Describe(Engine::Fields& fields) {
 
 void NotificationBus::OnCreate() {
     for (const NotificationPair& pair : _notificationPairs) {
-        _notificationPools.try_emplace(pair.NotificationType.Get(), PoolSize, pair.Notification, _notificationContent);
+        const Engine::Ref<Engine::SceneObject> parent = pair.Content ? pair.Content : _notificationContent;
+        _notificationPools.try_emplace(pair.NotificationType.Get(), PoolSize, pair.Notification, parent);
     }
     _showNotification->Register(this, &NotificationBus::ShowNotification);
     _hideNotification->Register(this, &NotificationBus::HideNotification);

@@ -13,6 +13,8 @@ namespace Notifications {
 struct NotificationPair {
     Engine::Ref<Engine::Template> Notification;
     Engine::Ref<Notifications::NotificationType> NotificationType;
+    /// Where views of this kind are made, if not with the others.
+    Engine::Ref<Engine::SceneObject> Content;
 
     void Describe(Engine::Fields& fields);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/TypeRegistry.h"
 #include "game/Notifications/DialogNotification.h"
+#include "game/Notifications/KeepOnScreen.h"
 #include "game/Notifications/NotificationBus.h"
 #include "game/Notifications/NotificationType.h"
 #include "game/Notifications/PersonTutorials.h"
@@ -12,6 +13,7 @@ namespace Notifications {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DialogNotification>();
+    types.Add<KeepOnScreen>();
     types.Add<NotificationBus>();
     types.Add<NotificationType>();
     types.Add<PersonFirstTutorial>();
