@@ -20,6 +20,7 @@
 #include "game/Pointer/Types.h"
 #include "game/Render/Types.h"
 #include "game/Rendering/Types.h"
+#include "game/SaveData/Types.h"
 #include "game/Seats/Types.h"
 #include "game/Services/Localization/Types.h"
 #include "game/Settings/Types.h"
@@ -53,6 +54,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Rendering::RegisterTypes(types);
     Seats::RegisterTypes(types);
     Seats::SeatObjects::RegisterTypes(types);
+    SaveData::RegisterTypes(types);
+    Seats::RegisterTypes(types);
     Services::Localization::RegisterTypes(types);
     Settings::RegisterTypes(types);
     UI::RegisterHudTypes(types);

@@ -8,6 +8,7 @@
 #include "game/Utils/ScaleDownOutro.h"
 #include "game/Utils/ScaleUpOnEnable.h"
 #include "game/Utils/SceneUtilities.h"
+#include "game/Utils/SplashLogo.h"
 #include "game/Utils/TweenRotateBounce.h"
 #include "game/Utils/VariableSortingOrder.h"
 #include "game/Utils/Vibrate.h"
@@ -42,6 +43,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<UI::Animations::TweenRotateBounce>();
     types.Add<UI::Animations::Vibrate>();
     types.Add<UI::Animations::WipeController>();
+    types.Add<SplashLogo>();
 }
 
 }  // namespace Utils
