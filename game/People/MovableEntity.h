@@ -1,20 +1,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/Core/Signal.h"
-#include "engine/Motion/Tween.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Events/Events.h"
+#include "game/People/HandlingEffects.h"
 
 class Seat;
 
 namespace Engine {
-class AudioClip;
-class AudioSource;
 class Collider2D;
-class ParticleSystem;
 struct SortingLayer;
 }  // namespace Engine
 namespace Utils {
@@ -54,7 +50,7 @@ public:
 
     /// Takes the pose that follows a pick-up or a drop.
     void PressAnimation(bool grabbed, bool swapped, bool playSound);
-    void Hover();
+    void Hover() const { _effects.PlayHoverSound(); }
     void SetAngle(float degrees);
     void UpdateSortingLayer(Engine::SortingLayer sortingLayerId);
     void DisplayAffectedPersonIndicator(bool display, bool positive);
@@ -79,14 +75,7 @@ protected:
     std::string _name;
 
 private:
-    using Clips = std::vector<Engine::Ref<Engine::AudioClip>>;
-
     void PersonDown();
-    void PressGrabSound();
-    void PressPlaceSound();
-    void PressSound(Engine::Ref<Engine::AudioClip> clip);
-    Engine::Routine PlaySwapSound();
-    Engine::Routine Vanish();
 
     bool _canBeMoved = true;
     Engine::Ref<PersonGoDown> _personGoDown;
@@ -94,23 +83,13 @@ private:
     Engine::Ref<Events::MovableEntityEvent> _personGoDownEvent;
     Engine::Ref<Engine::Collider2D> _collider2D;
 
-    Engine::Ref<Engine::AudioSource> _audioSource;
-    Clips _grabClips;
-    Clips _hoverClips;
-    Clips _placeClips;
-    Engine::Ref<Engine::AudioClip> _vanishClip;
-    float _audioBasePitch = 1;
-    float _audioPitchRange = 0.05F;
-
-    Engine::Ref<Engine::ParticleSystem> _particlesGoDownSmoke;
-    Engine::Ref<Engine::ParticleSystem> _particlesGoDownStars;
+    HandlingEffects _effects{*this};
     Engine::Ref<Utils::VariableSortingOrder> _variableSortingOrder;
     Engine::Ref<Utils::VariableSortingOrder> _variableSortingOrderItem;
     Engine::Ref<Engine::SceneObject> _affectedPersonIndicator;
     Engine::Ref<Engine::SceneObject> _affectedPersonIndicatorNegative;
     Engine::Vector2 _basePersonScale{1, 1};
     Engine::Vector2 _flippedBasePersonScale{-1, 1};
-    Engine::Tween _pressTween;
 
     Engine::Ref<Seat> _seat;
     bool _willGoDown = false;
