@@ -56,7 +56,8 @@ std::string SeatName(const Cell& cell) {
 }
 
 std::string EntityName(const Cell& cell) {
-    const auto name = std::ranges::find_if(cell.occupant, [](const std::string& word) { return std::isupper(word[0]); });
+    const auto name =
+        std::ranges::find_if(cell.occupant, [](const std::string& word) { return std::isupper(word[0]); });
     return name == cell.occupant.end() ? "At-" + SeatName(cell) : *name;
 }
 
@@ -75,10 +76,11 @@ std::string DescribeRings(const Cell& cell, const std::vector<Cell>& cells) {
             return &other != &cell && holds(std::abs(other.row - cell.row), std::abs(other.column - cell.column));
         });
     };
-    return Engine::Format("tier1Seats: {0}, tier2Seats: {1}, tier3Seats: {2}",
-                          ring([](int rows, int columns) { return rows == 0 && columns == 1; }),
-                          ring([](int rows, int columns) { return rows == 0 ? columns == 2 : rows == 1 && columns <= 1; }),
-                          ring([](int rows, int) { return rows == 0; }));
+    return Engine::Format(
+        "tier1Seats: {0}, tier2Seats: {1}, tier3Seats: {2}",
+        ring([](int rows, int columns) { return rows == 0 && columns == 1; }),
+        ring([](int rows, int columns) { return rows == 0 ? columns == 2 : rows == 1 && columns <= 1; }),
+        ring([](int rows, int) { return rows == 0; }));
 }
 
 std::string DescribeSeat(const Cell& cell, const std::vector<Cell>& cells) {
@@ -101,12 +103,13 @@ std::string DescribeWish(const std::string& word) {
     using namespace People::Traits;
     const auto [key, value] = Halves(word, '=');
     const Trait& trait = GetAsset<Trait>("traits/" + key);
-    const std::string parameter = value.empty()                             ? "number: 0"
-                                  : trait.Is<Wedding::PersonTrait>()        ? "person: " + value
-                                  : trait.Is<Wedding::FamilyTrait>()        ? "shape: shapes/" + value
-                                  : trait.Is<Wedding::FoodTrait>()          ? "food: foods/" + value
-                                  : trait.Is<PositionTraits::NumberTrait>() ? "number: " + value
-                                                                            : "movableEntities: [" + Join(Split(value, '&')) + "]";
+    const std::string parameter = value.empty()                      ? "number: 0"
+                                  : trait.Is<Wedding::PersonTrait>() ? "person: " + value
+                                  : trait.Is<Wedding::FamilyTrait>() ? "shape: shapes/" + value
+                                  : trait.Is<Wedding::FoodTrait>()   ? "food: foods/" + value
+                                  : trait.Is<PositionTraits::NumberTrait>()
+                                      ? "number: " + value
+                                      : "movableEntities: [" + Join(Split(value, '&')) + "]";
     return "{trait: traits/" + key + ", " + parameter + "}";
 }
 
@@ -124,8 +127,8 @@ std::string DescribeKind(const Cell& cell) {
     if (Lookup(cell.occupant, "item")) return "template: people/item";
     if (const auto food = Lookup(cell.occupant, "plate")) return "template: people/plate, with: {food: " + *food + "}";
     if (const auto shape = Lookup(cell.occupant, "exhibit")) {
-        return Engine::Format("template: people/exhibit, MovableObjectWithFace: {{personShape: shapes/{0}, {1}}}", *shape,
-                              DescribeWishes(cell));
+        return Engine::Format("template: people/exhibit, MovableObjectWithFace: {{personShape: shapes/{0}, {1}}}",
+                              *shape, DescribeWishes(cell));
     }
     return Engine::Format("template: people/passenger, Person: {{name: {0}, age: {1}, {2}}}", EntityName(cell),
                           Lookup(cell.occupant, "kid") ? 12 : 13, DescribeWishes(cell));
@@ -154,10 +157,12 @@ std::string DescribeGrid(const std::vector<Cell>& cells) {
 }
 
 std::string DescribeScene(const std::vector<Cell>& cells) {
-    std::string yaml = "BakedSeats: {currentSeatsLocator: seating/current-seats, seats: " + DescribeGrid(cells) + "}\n" +
-                       "ForceUpdateSeatEveryUpdate: {seatUpdater: seating/updater, seats: " + SeatsWhere(cells, IsOffGrid) + "}\n" +
-                       "children:";
-    for (const Cell& cell : cells) yaml += DescribeSeat(cell, cells) + (cell.occupant.empty() ? "" : DescribeEntity(cell));
+    std::string yaml =
+        "BakedSeats: {currentSeatsLocator: seating/current-seats, seats: " + DescribeGrid(cells) + "}\n" +
+        "ForceUpdateSeatEveryUpdate: {seatUpdater: seating/updater, seats: " + SeatsWhere(cells, IsOffGrid) + "}\n" +
+        "children:";
+    for (const Cell& cell : cells)
+        yaml += DescribeSeat(cell, cells) + (cell.occupant.empty() ? "" : DescribeEntity(cell));
     return yaml;
 }
 
@@ -192,7 +197,8 @@ std::vector<Cell> SeatMap::Parse(const std::string& map) {
         }
         const auto [description, note] = Halves(text, ':');
         const auto [occupant, place] = Halves(description, '@');
-        if (occupant != "#") cells.push_back({row, column, Split(occupant == "." ? "" : occupant, ','), Split(place, ','), note});
+        if (occupant != "#")
+            cells.push_back({row, column, Split(occupant == "." ? "" : occupant, ','), Split(place, ','), note});
         ++column;
     }
     return cells;
@@ -213,7 +219,10 @@ SeatMap::SeatMap(TestApp& app, const std::string& map, Order order) : _app(app),
         if (!Lookup(cell.occupant, "waiting")) boarders.push_back(&cell);
     }
     if (order == Order::Backwards) std::ranges::reverse(boarders);
-    for (const Cell* cell : boarders) Move(*cell->entity, *cell->seat);
+    for (const Cell* cell : boarders) {
+        Move(*cell->entity, *cell->seat);
+        app.Step();
+    }
 }
 
 Seat& SeatMap::At(int row, int column) const {

@@ -41,7 +41,7 @@ public:
         Engine::Ref<People::MovableEntity> entity;
     };
 
-    /// Replaces the scene, and seats everyone one by one in this order.
+    /// Replaces the scene, and seats everyone in this order, one each frame.
     SeatMap(TestApp& app, const std::string& map, Order order = Order::Forwards);
 
     /// Parses a map without building it.

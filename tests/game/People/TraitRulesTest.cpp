@@ -103,7 +103,7 @@ const std::vector<Family> Families{
         "front-rows:( . / front-rows:) front-row:( / front-rows:) front-row:)",
         "back-standing@standing:) back-standing:| / back-standing@standing:) / back-standing@standing:(",
         "someone-in-front:) someone-in-front:( someone-in-front:( / item . # / someone-in-front:(",
-        "nobody-in-front:( nobody-in-front:) / item nobody-in-front:)",
+        "nobody-in-front:( nobody-in-front:) / item . nobody-in-front:)",
         "item nobody-behind:) . / nobody-behind:( . nobody-behind:)",
         "Bo . / in-front-of=Bo:) in-front-of=Bo:(",
         // The middle is three columns of five and two of four, but one row of three and two of four.
@@ -211,7 +211,8 @@ void AddSpeaker() {
     Engine::SceneObject& object = Engine::Global<Engine::World>().Create("Speaker");
     object.SetActive(false);
     Engine::World::KeepAcrossScenes(object);
-    GetAsset<Seats::MusicCharacteristic>("characteristics/music-1").SetSpeaker(object.AddComponent<Seats::SeatObjects::Speaker>());
+    GetAsset<Seats::MusicCharacteristic>("characteristics/music-1")
+        .SetSpeaker(object.AddComponent<Seats::SeatObjects::Speaker>());
 }
 
 class TraitRules : public testing::TestWithParam<Family> {};
@@ -231,7 +232,8 @@ TEST_P(TraitRules, GiveTheSameVerdictsWhoeverSitsDownFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, TraitRules, testing::ValuesIn(Families), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Every, TraitRules, testing::ValuesIn(Families),
+                         [](const auto& info) { return info.param.name; });
 
 std::vector<Trait*> EveryTrait() {
     std::vector<Trait*> traits;
@@ -292,7 +294,8 @@ TEST(TraitComplaints, SayWhatIsWrongWithThisPassengersSeat) {
 TEST(TraitParameters, AMissingOneIsLoggedAndScoringGoesOn) {
     Testing::GameApp app;
     for (const auto& [text, isHappy, error] :
-         {std::tuple{"Al,sit-with .", false, "Person --> Name.Al doesn't have a person assigned on trait traits/sit-with"},
+         {std::tuple{"Al,sit-with .", false,
+                     "Person --> Name.Al doesn't have a person assigned on trait traits/sit-with"},
           {"Al,avoid .", true, "Person --> Name.Al doesn't have a person assigned on trait traits/avoid"},
           {"Al,crush .", false, "Person --> Name.Al doesn't have a person assigned on trait traits/crush"},
           {"Al,date=Box Box,item", false, "Person --> Name.Al doesn't have a person assigned on trait traits/date"},
