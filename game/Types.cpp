@@ -21,12 +21,10 @@
 #include "game/Render/Types.h"
 #include "game/Rendering/Types.h"
 #include "game/SaveData/Types.h"
-#include "game/Seats/Types.h"
-#include "game/Services/Localization/Types.h"
-#include "game/Settings/Types.h"
 #include "game/Seats/SeatObjects/Types.h"
 #include "game/Seats/Types.h"
 #include "game/Services/Localization/Types.h"
+#include "game/Settings/Types.h"
 #include "game/UI/Hud/Types.h"
 #include "game/UI/Types.h"
 #include "game/Utils/Types.h"
@@ -55,7 +53,6 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Seats::RegisterTypes(types);
     Seats::SeatObjects::RegisterTypes(types);
     SaveData::RegisterTypes(types);
-    Seats::RegisterTypes(types);
     Services::Localization::RegisterTypes(types);
     Settings::RegisterTypes(types);
     UI::RegisterHudTypes(types);
