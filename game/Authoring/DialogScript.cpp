@@ -45,7 +45,7 @@ private:
     }
 
     Node StepOf(const Node& line, const Node& next) {
-        RejectUnknownKeys(line, {"say", "text", "face", "left", "think", "faces", "gains", "answers"});
+        RejectUnknownKeys(line, {"say", "text", "face", "left", "think", "faces", "gains", "answers", "reply"});
         Node speech = Speech(line, "DialogLine", "DriverDialogLine");
         if (line.Find("left")) speech.Set("lookLeft", line["left"]);
         if (line.Find("think")) speech.Set("isThinking", line["think"]);
@@ -71,7 +71,9 @@ private:
             outputs.Set(Format("_options {0}", options.Items().size()), StepsOf(answer["then"], next));
             options.Append(answer.Get("text"));
         }
-        Node question = Speech(line, "DialogLineWithOptions", "DriverDialogLineWithOptions");
+        const Node reply = Node::Map({{"say", line["reply"]}, {"text", line["text"]}, {"face", "Happy_D"}});
+        Node question =
+            Speech(line.Find("reply") ? reply : line, "DialogLineWithOptions", "DriverDialogLineWithOptions");
         question.Set("options", options);
         question.Set("outputs", outputs);
         return question;

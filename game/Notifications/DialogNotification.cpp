@@ -82,7 +82,8 @@ float DialogNotification::OffsetYFor(const ComplainNotificationDto& complaint) c
 
 float DialogNotification::ArrowXFor(const ComplainNotificationDto& complaint) const {
     if (!complaint.MoveLeft && !complaint.MoveRight) return 0;
-    const float reach = ArrowReach * _text->PreferredWidth(complaint.LocalizedText()) / 2;
+    const float wrapsAt = Engine::RectTransform::Of(_text->Owner()).MaxSize().x;
+    const float reach = ArrowReach * std::min(_text->PreferredWidth(complaint.LocalizedText()), wrapsAt) / 2;
     return complaint.MoveLeft ? reach : -reach;
 }
 
