@@ -2,7 +2,6 @@
 
 #include "engine/Scene/Fields.h"
 #include "game/People/TraitableEntity.h"
-#include "game/Utils/Lists.h"
 
 namespace People {
 
@@ -15,11 +14,17 @@ void PeopleRepository::OnEnable() {
 }
 
 void PeopleRepository::AddPerson(TraitableEntity& person) {
-    Utils::AddOnce(_people, &person);
+    if (_listed.insert(&person).second) _people.emplace_back(person);
 }
 
 void PeopleRepository::RemovePerson(const TraitableEntity& person) {
+    _listed.erase(&person);
     std::erase(_people, &person);
+}
+
+void PeopleRepository::Reset() {
+    _listed.clear();
+    _people.clear();
 }
 
 bool PeopleRepository::EveryoneIsHappy() const {

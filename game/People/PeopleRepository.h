@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Scene/Asset.h"
@@ -16,7 +17,7 @@ public:
 
     void AddPerson(TraitableEntity& person);
     void RemovePerson(const TraitableEntity& person);
-    void Reset() { _people.clear(); }
+    void Reset();
 
     const std::vector<Engine::Ref<TraitableEntity>>& GetPeople() const { return _people; }
     bool EveryoneIsHappy() const;
@@ -27,6 +28,8 @@ protected:
 private:
     Engine::Ref<Events::BaseEvent> _levelEndEvent;
     std::vector<Engine::Ref<TraitableEntity>> _people;
+    /// The same people. Every drop adds its passenger again, and must cost no more in a large venue.
+    std::unordered_set<const TraitableEntity*> _listed;
 };
 
 }  // namespace People

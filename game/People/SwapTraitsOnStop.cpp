@@ -7,8 +7,8 @@
 namespace People {
 
 void TraitAndStop::Describe(Engine::Fields& fields) {
-    fields.Required("traitExtras", TraitExtras);
-    fields.Required("stop", Stop);
+    fields.Required("traitExtras", _traitExtras);
+    fields.Required("stop", _stop);
 }
 
 void SwapTraitsOnStop::Describe(Engine::Fields& fields) {
@@ -27,10 +27,10 @@ void SwapTraitsOnStop::SwapTraitsIfNecessary(int stop) {
     const int firstUnseen = std::min(std::exchange(_previousStop, stop) + 1, stop);
     const TraitAndStop* latest = nullptr;
     for (const TraitAndStop& record : _traitsAndStop) {
-        const bool isDue = record.Stop >= firstUnseen && record.Stop <= stop;
-        if (isDue && (!latest || record.Stop > latest->Stop)) latest = &record;
+        const bool isDue = record.Stop() >= firstUnseen && record.Stop() <= stop;
+        if (isDue && (!latest || record.Stop() > latest->Stop())) latest = &record;
     }
-    if (latest && _traitableEntity) _traitableEntity->SwapTraits(latest->TraitExtras);
+    if (latest && _traitableEntity) _traitableEntity->SwapTraits(latest->TraitExtras());
 }
 
 }  // namespace People

@@ -14,11 +14,16 @@ namespace People {
 class TraitableEntity;
 
 /// The traits a passenger has from one stop on.
-struct TraitAndStop {
-    std::vector<TraitExtra> TraitExtras;
-    int Stop = 0;
-
+class TraitAndStop {
+public:
     void Describe(Engine::Fields& fields);
+
+    const std::vector<TraitExtra>& TraitExtras() const { return _traitExtras; }
+    int Stop() const { return _stop; }
+
+private:
+    std::vector<TraitExtra> _traitExtras;
+    int _stop = 0;
 };
 
 /// Changes a passenger's mind along the way.

@@ -23,26 +23,33 @@ std::string FullVenue(int rows) {
     return map;
 }
 
-/// Picks a passenger out of a full venue of this many seats and puts it back.
-void LiftAndDrop(benchmark::State& state) {
+/// Times one thing done to one seat of a full venue with as many seats as the benchmark's argument.
+template <class Action>
+void Measure(benchmark::State& state, Action action) {
     Testing::GameApp app;
     Engine::GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0);
     const int rows = static_cast<int>(state.range(0)) / Columns;
     const Testing::SeatMap venue(app, FullVenue(rows));
     // Among the last to board, so that no search through the venue finds it early, and with the same neighbours
-    // in both venues, since the pattern repeats every five rows.
+    // in every venue, since the pattern repeats every five rows.
     Seat& seat = venue.At(rows - 2 - (rows - 4) % 5, Columns / 2);
-    People::MovableEntity& passenger = *seat.GetEntity();
 
-    const std::size_t allocationsBefore = Benchmarks::AllocationCount();
-    for ([[maybe_unused]] auto iteration : state) {
-        passenger.LeaveSeat();
-        seat.FillSeat(passenger);
-    }
-    state.counters["allocations"] = {static_cast<double>(Benchmarks::AllocationCount() - allocationsBefore),
-                                     benchmark::Counter::kAvgIterations};
+    action(seat);
+    const std::size_t before = Benchmarks::AllocationCount();
+    for ([[maybe_unused]] auto iteration : state) action(seat);
+    const auto allocations = static_cast<double>(Benchmarks::AllocationCount() - before);
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+}
+
+void LiftAndDrop(benchmark::State& state) {
+    Measure(state, [](Seat& seat) { Testing::SeatMap::Move(*seat.GetEntity(), seat); });
+}
+
+void Rescore(benchmark::State& state) {
+    Measure(state, [](Seat& seat) { seat.UpdateNeighbours(); });
 }
 
 BENCHMARK(LiftAndDrop)->Arg(48)->Arg(480)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rescore)->Arg(48)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
