@@ -70,7 +70,8 @@ void SideWalk::Take(Vector2Int cell, MovableEntity& entity) {
 }
 
 std::vector<SideWalk::Occupant>::const_iterator SideWalk::Find(const MovableEntity& entity) const {
-    return std::find_if(_dictionary.begin(), _dictionary.end(), [&entity](const Occupant& occupant) { return occupant.entity == &entity; });
+    return std::find_if(_dictionary.begin(), _dictionary.end(),
+                        [&entity](const Occupant& occupant) { return occupant.entity == &entity; });
 }
 
 Vector2Int SideWalk::RemoveEntity(const MovableEntity& entity) {
@@ -116,9 +117,10 @@ Vector2Int SideWalk::GetGridPosition(Vector2 position) const {
 }
 
 Vector2Int SideWalk::GetNearestMapPosition(Vector2Int cell) const {
-    const auto nearest = std::min_element(_allPositions.begin(), _allPositions.end(), [cell](Vector2Int a, Vector2Int b) {
-        return (a - cell).ToVector2().SquaredLength() < (b - cell).ToVector2().SquaredLength();
-    });
+    const auto nearest =
+        std::min_element(_allPositions.begin(), _allPositions.end(), [cell](Vector2Int a, Vector2Int b) {
+            return (a - cell).ToVector2().SquaredLength() < (b - cell).ToVector2().SquaredLength();
+        });
     return nearest == _allPositions.end() ? cell : *nearest;
 }
 

@@ -39,7 +39,8 @@ void GetDirtySeatOnGoDown::SetDirty(Seat& seat) const {
 
 void GetDirtySeatOnGoDown::Forget(const TraitableEntity& person) {
     // The asset outlives levels, so the passengers of earlier ones are dropped too.
-    std::erase_if(_popcornParticles, [&person](const Spill& spill) { return !spill.person || spill.person == &person; });
+    std::erase_if(_popcornParticles,
+                  [&person](const Spill& spill) { return !spill.person || spill.person == &person; });
 }
 
 }  // namespace People::Actions

@@ -167,8 +167,9 @@ void PersonStopHandler::ShowNextScore() {
 
 void PersonStopHandler::ShowScore(const Events::PersonScore& score) {
     if (IsHappy(score)) _currentBarPitch = std::clamp(_currentBarPitch + _barPitchModifier, _minBarPitch, _maxBarPitch);
-    const auto record = std::make_shared<Events::ScoreNotificationDto>(
-        _scoreNotification, score.Person(), score.ScorePercentage(), _currentPitch, _currentBarPitch, score.ComplainNotification);
+    const auto record =
+        std::make_shared<Events::ScoreNotificationDto>(_scoreNotification, score.Person(), score.ScorePercentage(),
+                                                       _currentPitch, _currentBarPitch, score.ComplainNotification);
     _allNotificationsSent.push_back(record);
     _showNotification->Fire(record);
 }

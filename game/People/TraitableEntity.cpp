@@ -206,7 +206,9 @@ std::optional<TraitInfo> TraitableEntity::MakeCardLine(const TraitExtra& extra) 
     const Trait& trait = *extra.Trait;
     if (!trait.HasCardLine()) return std::nullopt;
 
-    const auto about = [&trait](std::string text, bool isKey) { return TraitInfo{trait.TraitText(), true, isKey, std::move(text)}; };
+    const auto about = [&trait](std::string text, bool isKey) {
+        return TraitInfo{trait.TraitText(), true, isKey, std::move(text)};
+    };
     if (!trait.HasExtraInfo()) return TraitInfo{trait.TraitText(), false, false, ""};
     if (trait.Is<Traits::Wedding::PersonTrait>()) return about(KeyOf(extra.Person), true);
     if (trait.Is<Traits::Wedding::FamilyTrait>()) return about(KeyOf(extra.Shape), true);

@@ -58,7 +58,8 @@ Extensions::TArray<int> BakeGrid(std::span<const SeatPlace> places, const BakeOp
     std::fill(grid.Array().begin(), grid.Array().end(), NoSeat);
     for (int index = 0; const SeatPlace& place : places) {
         const int column = x.CellFromLowEnd(place.position.x);
-        const int row = y.CellFromHighEnd(place.position.y) - (place.isStanding && options.discardStandingPlace ? 1 : 0);
+        const int row =
+            y.CellFromHighEnd(place.position.y) - (place.isStanding && options.discardStandingPlace ? 1 : 0);
         // A standing place on the top row has no row behind it, and stays off the grid.
         if (row >= 0) grid.Set(column, row, index);
         ++index;

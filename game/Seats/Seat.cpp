@@ -197,7 +197,8 @@ void Seat::UnHover() {
 
 void Seat::DisplayHover(Tier tier) {
     if (std::exchange(_hover, true)) return;
-    for (const auto& part : _applyColorAsset) part->SwitchColorAsset(_tierColorAsset.at(static_cast<std::size_t>(tier)));
+    for (const auto& part : _applyColorAsset)
+        part->SwitchColorAsset(_tierColorAsset.at(static_cast<std::size_t>(tier)));
     if (tier != Tier::Own) ShowRingPattern(true);
 }
 

@@ -79,7 +79,8 @@ void SeatUpdater::CalculatePosition(Complaint& complain, const People::Traitable
     for (const auto& other : complainNotificationDtos) {
         const Engine::Vector2 offset = PositionOf(*other) - entity.Owner().Position();
         const float distance = std::abs(offset.x);
-        if (other.get() == &complain || distance == 0 || distance > _xDistance || std::abs(offset.y) > _yDistance) continue;
+        if (other.get() == &complain || distance == 0 || distance > _xDistance || std::abs(offset.y) > _yDistance)
+            continue;
         (offset.x < 0 ? left : right).Offer(*other, distance);
     }
     if (!left.complaint && !right.complaint) return;

@@ -5,11 +5,11 @@
 namespace People::Traits::Diner {
 
 void IWantSomethingToEat::UpdateTrait(Seat& seat) {
-ScoreIf(seat.GetFood() != nullptr);
+    ScoreIf(seat.GetFood() != nullptr);
 }
 
 void IWantNothingToEat::UpdateTrait(Seat& seat) {
-ScoreIf(seat.GetFood() == nullptr);
+    ScoreIf(seat.GetFood() == nullptr);
 }
 
 }  // namespace People::Traits::Diner

@@ -1,53 +1,53 @@
 #include "game/People/Traits/MusicRestaurantTraits.h"
 
+#include <functional>
+
 #include "engine/Scene/Fields.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
 #include "game/Seats/SeatObjects/Speaker.h"
 
 namespace People::Traits::MusicRestaurant {
-namespace {
 
 using Seats::MusicCharacteristic;
 
-}  // namespace
-
 void DanceTrait::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Required("danceAction", _danceAction);
+    Trait::Describe(fields);
+    fields.Required("danceAction", _danceAction);
 }
 
 void DanceWhenMusic::UpdateTrait(Seat& seat) {
-const bool isNoise = seat.HasSeatCharacteristic<MusicCharacteristic>([](const MusicCharacteristic& sound) { return sound.IsNoise(); });
-if (!isNoise && seat.HasSeatCharacteristic<MusicCharacteristic>()) Me(seat).AddActions(Dancing());
-ScoreIf(!isNoise);
+    const bool isNoise = seat.HasSeatCharacteristic<MusicCharacteristic>(std::mem_fn(&MusicCharacteristic::IsNoise));
+    if (!isNoise && seat.HasSeatCharacteristic<MusicCharacteristic>()) Me(seat).AddActions(Dancing());
+    ScoreIf(!isNoise);
 }
 
 void IWantToDance::UpdateTrait(Seat& seat) {
-ScoreIf(Me(seat).HasAction(Dancing()));
+    ScoreIf(Me(seat).HasAction(Dancing()));
 }
 
 void IDontWantToDance::UpdateTrait(Seat& seat) {
-ScoreIf(!Me(seat).HasAction(Dancing()));
+    ScoreIf(!Me(seat).HasAction(Dancing()));
 }
 
 void SpeakerTrait::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Optional("distance", _distance);
+    Trait::Describe(fields);
+    fields.Optional("distance", _distance);
 }
 
 bool SpeakerTrait::IsCloseToASpeaker(const Seat& seat) const {
-return seat.HasSeatCharacteristic<MusicCharacteristic>([&](const MusicCharacteristic& sound) {
-return sound.Speaker() && Engine::Distance(sound.Speaker()->Owner().Position(), Me(seat).Owner().Position()) < _distance;
-});
+    const Engine::Vector2 position = Me(seat).Owner().Position();
+    return seat.HasSeatCharacteristic<MusicCharacteristic>([&](const MusicCharacteristic& sound) {
+        return sound.Speaker() && Engine::Distance(sound.Speaker()->Owner().Position(), position) < _distance;
+    });
 }
 
 void IWantToBeNearTheSpeaker::UpdateTrait(Seat& seat) {
-ScoreIf(IsCloseToASpeaker(seat));
+    ScoreIf(IsCloseToASpeaker(seat));
 }
 
 void IDontWantLoudMusic::UpdateTrait(Seat& seat) {
-ScoreIf(!IsCloseToASpeaker(seat));
+    ScoreIf(!IsCloseToASpeaker(seat));
 }
 
 }  // namespace People::Traits::MusicRestaurant

@@ -8,20 +8,20 @@ namespace People::Traits::Park {
 namespace {
 
 bool HasPhoneMusic(const Seat& seat, const TraitableEntity& dancer) {
-return dancer.HasTrait<PlaysMusicOnSpeakerPhone>() || AnyPersonWith<PlaysMusicOnSpeakerPhone>(Nearby(seat));
+    return dancer.HasTrait<PlaysMusicOnSpeakerPhone>() || AnyPersonWith<PlaysMusicOnSpeakerPhone>(Nearby(seat));
 }
 
 }  // namespace
 
 void DanceWithPhone::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Required("danceAction", _danceAction);
+    Trait::Describe(fields);
+    fields.Required("danceAction", _danceAction);
 }
 
 void DanceWithPhone::UpdateTrait(Seat& seat) {
-_someoneHasMusic = seat.IsStandingPlace() && HasPhoneMusic(seat, Me(seat));
-if (_someoneHasMusic) Me(seat).AddActions(*_danceAction);
-ScoreIf(_someoneHasMusic);
+    _someoneHasMusic = seat.IsStandingPlace() && HasPhoneMusic(seat, Me(seat));
+    if (_someoneHasMusic) Me(seat).AddActions(*_danceAction);
+    ScoreIf(_someoneHasMusic);
 }
 
 }  // namespace People::Traits::Park

@@ -5,11 +5,11 @@
 namespace People::Traits::Photo {
 
 void IWantToBeInFrontOf::UpdateTrait(Seat& seat) {
-ScoreIf(Holds(Behind(seat), RequireOther(seat)));
+    ScoreIf(Holds(Behind(seat), RequireOther(seat)));
 }
 
 void IDontWantToHaveAnyoneInFront::UpdateTrait(Seat& seat) {
-ScoreIf(!AnyOccupant(InFrontOf(seat)));
+    ScoreIf(!AnyOccupant(InFrontOf(seat)));
 }
 
 }  // namespace People::Traits::Photo

@@ -7,62 +7,62 @@
 namespace People::Traits {
 
 void PrefersWindow::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Optional("prefersWindow", _prefersWindow);
+    Trait::Describe(fields);
+    fields.Optional("prefersWindow", _prefersWindow);
 }
 
 void PrefersWindow::UpdateTrait(Seat& seat) {
-ScoreIf(seat.IsWindowSeat() == _prefersWindow);
+    ScoreIf(seat.IsWindowSeat() == _prefersWindow);
 }
 
 void PrefersHallway::UpdateTrait(Seat& seat) {
-_isStanding = seat.IsStandingPlace();
-ScoreIf(seat.IsAisleSeat());
+    _isStanding = seat.IsStandingPlace();
+    ScoreIf(seat.IsAisleSeat());
 }
 
 std::string PrefersHallway::GetLocalizedText() const {
-return _isStanding ? GetExtraText() : Trait::GetLocalizedText();
+    return _isStanding ? GetExtraText() : Trait::GetLocalizedText();
 }
 
 void PrefersToSit::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Optional("prefersToSit", _prefersToSit);
+    Trait::Describe(fields);
+    fields.Optional("prefersToSit", _prefersToSit);
 }
 
 void PrefersToSit::UpdateTrait(Seat& seat) {
-ScoreIf(seat.IsStandingPlace() != _prefersToSit);
+    ScoreIf(seat.IsStandingPlace() != _prefersToSit);
 }
 
 void PrefersToSitInTheDirectionOfTheBus::UpdateTrait(Seat& seat) {
-constexpr float LeastAlignment = 0.8F;  // About 37 degrees either way.
-ScoreIf(!seat.IsStandingPlace() && seat.Owner().Right().x >= LeastAlignment);
+    constexpr float LeastAlignment = 0.8F;  // About 37 degrees either way.
+    ScoreIf(!seat.IsStandingPlace() && seat.Owner().Right().x >= LeastAlignment);
 }
 
 void IWantToBeAtSeatType::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Required("seatType", _seatType);
+    Trait::Describe(fields);
+    fields.Required("seatType", _seatType);
 }
 
 void IWantToBeAtSeatType::UpdateTrait(Seat& seat) {
-ScoreIf(_seatType == seat.SeatType());
+    ScoreIf(_seatType == seat.SeatType());
 }
 
 void IWantToBeOnASpecialChair::UpdateTrait(Seat& seat) {
-ScoreIf(seat.IsSpecialSeat());
+    ScoreIf(seat.IsSpecialSeat());
 }
 
 void IDontWantToBeOnASpecialChair::UpdateTrait(Seat& seat) {
-ScoreIf(!seat.IsSpecialSeat());
+    ScoreIf(!seat.IsSpecialSeat());
 }
 
 void IEatFoodOnSeatTrait::Describe(Engine::Fields& fields) {
-Trait::Describe(fields);
-fields.Required("dirtySeatOnGoDownAction", _dirtySeatOnGoDownAction);
+    Trait::Describe(fields);
+    fields.Required("dirtySeatOnGoDownAction", _dirtySeatOnGoDownAction);
 }
 
 void IEatFoodOnSeatTrait::UpdateTrait(Seat& seat) {
-Me(seat).AddActions(*_dirtySeatOnGoDownAction);
-ScoreIf(true);
+    Me(seat).AddActions(*_dirtySeatOnGoDownAction);
+    ScoreIf(true);
 }
 
 }  // namespace People::Traits

@@ -23,17 +23,17 @@ class HasACold final : public Marker {};
 /// Wants none of the chosen smells nearby.
 class DoesntLikeSmells final : public Trait {
 public:
-void Describe(Engine::Fields& fields) override;
-void UpdateTrait(Seat& seat) override;
+    void Describe(Engine::Fields& fields) override;
+    void UpdateTrait(Seat& seat) override;
 
 private:
-bool Smells(const Person& person) const;
+    bool Smells(const Person& person) const;
 
-bool _badSmells = true;
-bool _cologneSmell = true;
-bool _smokeSmell = true;
-bool _nachosSmell = false;
-bool _someoneSmells = false;
+    bool _badSmells = true;
+    bool _cologneSmell = true;
+    bool _smokeSmell = true;
+    bool _nachosSmell = false;
+    bool _someoneSmells = false;
 };
 
 }  // namespace People::Traits

@@ -20,7 +20,8 @@ void Wedding::PersonTrait::ReportNobodyAssigned(const Seat& seat) const {
 
 const PersonShape* Wedding::FamilyTrait::RequireShape(const Seat& seat) const {
     const PersonShape* shape = Me(seat).GetAdditionalShape(*this);
-    if (!shape) Engine::Log::Error("Shape --> {0} doesn't have a shape assigned on trait {1}", Me(seat).GetName(), Name());
+    if (!shape)
+        Engine::Log::Error("Shape --> {0} doesn't have a shape assigned on trait {1}", Me(seat).GetName(), Name());
     return shape;
 }
 

@@ -32,44 +32,53 @@ void Add(Engine::TypeRegistry& types) {
 }  // namespace
 
 void RegisterTypes(Engine::TypeRegistry& types) {
-using namespace Airport;
-using namespace Beach;
-using namespace BoatTour;
-using namespace CinemaTraits;
-using namespace Diner;
-using namespace Museum;
-using namespace MusicRestaurant;
-using namespace Office;
-using namespace Park;
-using namespace Photo;
-using namespace PositionTraits;
-using namespace School;
-using namespace SpeedDating;
-using namespace SportStands;
-using namespace Train;
-using namespace Wedding;
+    using namespace Airport;
+    using namespace Beach;
+    using namespace BoatTour;
+    using namespace CinemaTraits;
+    using namespace Diner;
+    using namespace Museum;
+    using namespace MusicRestaurant;
+    using namespace Office;
+    using namespace Park;
+    using namespace Photo;
+    using namespace PositionTraits;
+    using namespace School;
+    using namespace SpeedDating;
+    using namespace SportStands;
+    using namespace Train;
+    using namespace Wedding;
 
-Add<TraitType, SeatTrait, MovableEntityTrait, PersonTrait, FamilyTrait, FoodTrait, NumberTrait>(types);
-Add<PrefersWindow, PrefersHallway, PrefersToSit, PrefersToSitInTheDirectionOfTheBus, IWantToBeAtSeatType, IWantToBeOnASpecialChair, IDontWantToBeOnASpecialChair, IEatFoodOnSeatTrait>(types);
-Add<WantsToBeAlone, IDontWantToBeAlone, SitWithPerson, ICantStandPerson, DoesntLikeKidsTrait, PreferToSitNextToKid, IPlaceMyBagNextToMe, IWantToBeWithGang>(types);
-Add<SmellsBad, SmellsLIkeCologne, SmellsLikeSmoke, HasACold, DoesntLikeSmells>(types);
-Add<HasHeadphones, LoudTalking, PlaysMusicOnSpeakerPhone, ITalkAlone, AlwaysTalkToPeople, WantsSomeoneToTalk, DoesntWantLoudTalking, DoesntWantLoudMusic, IWantToSleep>(types);
-Add<IBelongToFamily, IWantToBeWithFamily, ICantStandFamily, IWantToBeNearTheSpecialSeat, IWantToEat, IDontWantToEat>(types);
-Add<ColdTrait>(types);
-Add<IAmAFan, IAmAFanSing, IEatNachos, IHaveABannerPiece, IWantToSeeTheGame>(types);
-Add<IHaveThis, IWantThis, IDontWantThis>(types);
-Add<StudentHelpOthers, StudentWantsToCopy, StudentNeedsHelp, StudentDoesntWantHelp, StudentDoesntWantCopying, StudentTalk, StudentHasACrushOn, TeacherConcentrate, TeacherTalk>(types);
-Add<IWantToBeAtColumn, IWantToBeAtRow, IWantToBeAtTheLeftColumn, IWantToBeAtTheRightColumn, IWantToBeAtTheFirstRows, IWantToBeAtTheLastRow, IWantToBeAtTheCenter, IWantToHaveSomeoneInFront, IDontWantToHaveAnyoneBehind>(types);
-Add<IWantToBeInFrontOf, IDontWantToHaveAnyoneInFront>(types);
-Add<DanceWithPhone>(types);
-Add<Boss, LazyWorker, Minion, IWantAComputer, IHaveAVideoCall, IHaveAVideoCall2, IWantToBeNextToObject, IWantToBeWithGangTier3, IWantToMeetWith>(types);
-Add<DanceWhenMusic, IWantToDance, IDontWantToDance, IWantToBeNearTheSpeaker, IDontWantLoudMusic>(types);
-Add<IWantToBeNearImportantChair, IDontWantThisObjectNextToMeMuseum, IWantToBeNextFromPlace>(types);
-Add<IWantSomethingToEat, IWantNothingToEat>(types);
-Add<ILookAtThePhoneDuringTheMovie, IWearAHat, IEatPopcornTrait, IDontWantDistractions, IDontWantToSeatOnADirtySeat, IStealFoodFromThePersonAtMySide, IWantToWatchTheMovie, IWantIntimacyWith>(types);
-Add<IGetDizzy>(types);
-Add<IHaveSunScreen, IGetSunburn, IWantToBeAtTheSun>(types);
-Add<FlightNumberTrait, IDontWantToFellAsleep, IDontWantToHaveMyPhoneLookedAt, IWatchAShowOnOtherPeoplePhone, IWantToChargeMyPhone, IWantToSeatNearTheGate>(types);
+    Add<TraitType, SeatTrait, MovableEntityTrait, PersonTrait, FamilyTrait, FoodTrait, NumberTrait>(types);
+    Add<PrefersWindow, PrefersHallway, PrefersToSit, PrefersToSitInTheDirectionOfTheBus, IWantToBeAtSeatType,
+        IWantToBeOnASpecialChair, IDontWantToBeOnASpecialChair, IEatFoodOnSeatTrait>(types);
+    Add<WantsToBeAlone, IDontWantToBeAlone, SitWithPerson, ICantStandPerson, DoesntLikeKidsTrait, PreferToSitNextToKid,
+        IPlaceMyBagNextToMe, IWantToBeWithGang>(types);
+    Add<SmellsBad, SmellsLIkeCologne, SmellsLikeSmoke, HasACold, DoesntLikeSmells>(types);
+    Add<HasHeadphones, LoudTalking, PlaysMusicOnSpeakerPhone, ITalkAlone, AlwaysTalkToPeople, WantsSomeoneToTalk,
+        DoesntWantLoudTalking, DoesntWantLoudMusic, IWantToSleep>(types);
+    Add<IBelongToFamily, IWantToBeWithFamily, ICantStandFamily, IWantToBeNearTheSpecialSeat, IWantToEat,
+        IDontWantToEat>(types);
+    Add<ColdTrait>(types);
+    Add<IAmAFan, IAmAFanSing, IEatNachos, IHaveABannerPiece, IWantToSeeTheGame>(types);
+    Add<IHaveThis, IWantThis, IDontWantThis>(types);
+    Add<StudentHelpOthers, StudentWantsToCopy, StudentNeedsHelp, StudentDoesntWantHelp, StudentDoesntWantCopying,
+        StudentTalk, StudentHasACrushOn, TeacherConcentrate, TeacherTalk>(types);
+    Add<IWantToBeAtColumn, IWantToBeAtRow, IWantToBeAtTheLeftColumn, IWantToBeAtTheRightColumn, IWantToBeAtTheFirstRows,
+        IWantToBeAtTheLastRow, IWantToBeAtTheCenter, IWantToHaveSomeoneInFront, IDontWantToHaveAnyoneBehind>(types);
+    Add<IWantToBeInFrontOf, IDontWantToHaveAnyoneInFront>(types);
+    Add<DanceWithPhone>(types);
+    Add<Boss, LazyWorker, Minion, IWantAComputer, IHaveAVideoCall, IHaveAVideoCall2, IWantToBeNextToObject,
+        IWantToBeWithGangTier3, IWantToMeetWith>(types);
+    Add<DanceWhenMusic, IWantToDance, IDontWantToDance, IWantToBeNearTheSpeaker, IDontWantLoudMusic>(types);
+    Add<IWantToBeNearImportantChair, IDontWantThisObjectNextToMeMuseum, IWantToBeNextFromPlace>(types);
+    Add<IWantSomethingToEat, IWantNothingToEat>(types);
+    Add<ILookAtThePhoneDuringTheMovie, IWearAHat, IEatPopcornTrait, IDontWantDistractions, IDontWantToSeatOnADirtySeat,
+        IStealFoodFromThePersonAtMySide, IWantToWatchTheMovie, IWantIntimacyWith>(types);
+    Add<IGetDizzy>(types);
+    Add<IHaveSunScreen, IGetSunburn, IWantToBeAtTheSun>(types);
+    Add<FlightNumberTrait, IDontWantToFellAsleep, IDontWantToHaveMyPhoneLookedAt, IWatchAShowOnOtherPeoplePhone,
+        IWantToChargeMyPhone, IWantToSeatNearTheGate>(types);
 }
 
 }  // namespace People::Traits

@@ -8,49 +8,49 @@
 namespace People::Traits::Wedding {
 
 void IBelongToFamily::UpdateTrait(Seat& /*seat*/) {
-ScoreIf(true);
+    ScoreIf(true);
 }
 
 bool IBelongToFamily::AnyMember(SeatSpan seats, const PersonShape* family) {
-return family && AnyPerson(seats, [family](const Person& person) {
-const auto* belonging = person.GetTrait<IBelongToFamily>();
-return belonging && person.GetAdditionalShape(*belonging) == family;
-});
+    return family && AnyPerson(seats, [family](const Person& person) {
+               const auto* belonging = person.GetTrait<IBelongToFamily>();
+               return belonging && person.GetAdditionalShape(*belonging) == family;
+           });
 }
 
 void IWantToBeWithFamily::UpdateTrait(Seat& seat) {
-ScoreIf(IBelongToFamily::AnyMember(seat.GetTier3Seats(), RequireShape(seat)));
+    ScoreIf(IBelongToFamily::AnyMember(seat.GetTier3Seats(), RequireShape(seat)));
 }
 
 void ICantStandFamily::Describe(Engine::Fields& fields) {
-FamilyTrait::Describe(fields);
-fields.Required("trait", _trait);
+    FamilyTrait::Describe(fields);
+    fields.Required("trait", _trait);
 }
 
 void ICantStandFamily::UpdateTrait(Seat& seat) {
-ScoreIf(!AnyPerson(seat.GetTier3Seats(), [this](const Person& person) { return person.HasTrait(*_trait); }));
+    ScoreIf(!AnyPerson(seat.GetTier3Seats(), [this](const Person& person) { return person.HasTrait(*_trait); }));
 }
 
 void IWantToBeNearTheSpecialSeat::UpdateTrait(Seat& seat) {
-ScoreIf(AnyPersonWith<IWantToBeOnASpecialChair>(seat.GetTier3Seats()));
+    ScoreIf(AnyPersonWith<IWantToBeOnASpecialChair>(seat.GetTier3Seats()));
 }
 
 void IWantToEat::UpdateTrait(Seat& seat) {
-const Seats::Food* served = seat.GetFood();
-_hasFood = served != nullptr;
-if (served) _locKeyFood = served->GetLocalizationKey();
-ScoreIf(served && served == Me(seat).GetAdditionalFood(*this));
+    const Seats::Food* served = seat.GetFood();
+    _hasFood = served != nullptr;
+    if (served) _locKeyFood = served->GetLocalizationKey();
+    ScoreIf(served && served == Me(seat).GetAdditionalFood(*this));
 }
 
 std::string IWantToEat::GetLocalizedText() const {
-return _hasFood ? GetTextAbout(_locKeyFood) : GetExtraText();
+    return _hasFood ? GetTextAbout(_locKeyFood) : GetExtraText();
 }
 
 void IDontWantToEat::UpdateTrait(Seat& seat) {
-const Seats::Food* served = seat.GetFood();
-const bool isDisliked = served && served == Me(seat).GetAdditionalFood(*this);
-if (isDisliked) _locKeyFood = served->GetLocalizationKey();
-ScoreIf(!isDisliked);
+    const Seats::Food* served = seat.GetFood();
+    const bool isDisliked = served && served == Me(seat).GetAdditionalFood(*this);
+    if (isDisliked) _locKeyFood = served->GetLocalizationKey();
+    ScoreIf(!isDisliked);
 }
 
 }  // namespace People::Traits::Wedding

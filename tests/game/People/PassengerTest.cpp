@@ -21,7 +21,8 @@ protected:
     static std::vector<std::string> CardOf(const People::TraitableEntity& passenger) {
         std::vector<std::string> lines;
         for (const People::TraitInfo& line : passenger.TraitInfos()) {
-            lines.push_back(line.LocalizedText + (line.IsLocalized ? "/" : " ") + line.ExtraText + (line.IsCompleted ? "+" : "-"));
+            lines.push_back(line.LocalizedText + (line.IsLocalized ? "/" : " ") + line.ExtraText +
+                            (line.IsCompleted ? "+" : "-"));
         }
         return lines;
     }
@@ -30,7 +31,8 @@ protected:
 };
 
 TEST_F(Passenger, AddsTheStopsItRidesToTheLevelsMaximum) {
-    for (const auto& [text, maximum] : {std::pair{"leaves=2", 2}, {"Al", SeatMap::LastStop}, {"leaves=0", 1}, {"item", 0}}) {
+    for (const auto& [text, maximum] :
+         {std::pair{"leaves=2", 2}, {"Al", SeatMap::LastStop}, {"leaves=0", 1}, {"item", 0}}) {
         const SeatMap map(app, text);
         EXPECT_EQ(GetAsset<Events::IntVariable>("variables/max-score").Value(), maximum) << text;
     }
@@ -38,7 +40,8 @@ TEST_F(Passenger, AddsTheStopsItRidesToTheLevelsMaximum) {
 
 TEST_F(Passenger, CardNamesWhatEachWishIsAboutAndLosesItsTicksWhenLifted) {
     const SeatMap map(app, "Al,window,sit-with=Bo,family=friends,eat=pie,row=1234,flight,leaves=2 Bo");
-    EXPECT_THAT(CardOf(map["Al"]), testing::ElementsAre("Trait.Window -", "Trait.SitWith/Name.Bo+", "Trait.Family/Family.Friends+",
+    EXPECT_THAT(CardOf(map["Al"]),
+                testing::ElementsAre("Trait.Window -", "Trait.SitWith/Name.Bo+", "Trait.Family/Family.Friends+",
                                      "Trait.Eat/Food.Pie-", "Trait.Row 1,234-", "Trait.Flight CD2+"));
     map["Al"].LeaveSeat();
     EXPECT_THAT(CardOf(map["Al"]), testing::Each(testing::EndsWith("-")));
@@ -105,7 +108,8 @@ TEST_F(Passenger, KeepsItsSeatAndScoreUntilItsTurnToGetOffAndThenLeavesItsCrumbs
     EXPECT_NE(map.At(0).Owner().Find("Anchor/Crumbs"), nullptr);
     app.Run(1);
     EXPECT_FALSE(leaver);
-    EXPECT_THAT(GetAsset<People::PeopleRepository>("seating/people-repository").GetPeople(), testing::ElementsAre(&map["Bo"]));
+    EXPECT_THAT(GetAsset<People::PeopleRepository>("seating/people-repository").GetPeople(),
+                testing::ElementsAre(&map["Bo"]));
 }
 
 TEST_F(Passenger, TheGangDoesNotMissAMemberWhoGetsOff) {
@@ -127,8 +131,11 @@ TEST_F(Passenger, LeavesEveryGangWhenItsTraitsAreSwappedOrItIsDestroyed) {
 
 TEST_F(Passenger, ChangesItsWishesAtAStopEvenIfAResumedLevelSkipsThatStop) {
     using Stops = std::vector<int>;
-    for (const auto& [stops, wish] : {std::pair{Stops{1}, "sit"}, {Stops{1, 2}, "aisle"}, {Stops{3}, "aisle"},
-                                      {Stops{5}, "window"}, {Stops{1, 2, 3, 4}, "window"}}) {
+    for (const auto& [stops, wish] : {std::pair{Stops{1}, "sit"},
+                                      {Stops{1, 2}, "aisle"},
+                                      {Stops{3}, "aisle"},
+                                      {Stops{5}, "window"},
+                                      {Stops{1, 2, 3, 4}, "window"}}) {
         Engine::Global<Engine::World>().UnloadScene();
         GetAsset<Events::IntVariable>("variables/current-stop").SetValue(0);
         app.Load(R"(
@@ -141,7 +148,8 @@ SwapTraitsOnStop:
 children:
   Al: {template: people/passenger, Person: {traitsExtra: [{trait: traits/sit}]}})");
         for (const int stop : stops) GetAsset<Events::IntVariable>("variables/current-stop").SetValue(stop);
-        EXPECT_THAT(app.Find<People::Person>("Test/Al").GetTraits(), testing::ElementsAre(Wish(wish).Trait)) << stops.back();
+        EXPECT_THAT(app.Find<People::Person>("Test/Al").GetTraits(), testing::ElementsAre(Wish(wish).Trait))
+            << stops.back();
     }
 }
 

@@ -48,7 +48,8 @@ PersonStopHandler:
     }
 
     void HideThumbs() {
-        for (const Thumb& thumb : thumbs) GetAsset<Events::NotificationEvent>("events/hide-notification").Fire(thumb.record);
+        for (const Thumb& thumb : thumbs)
+            GetAsset<Events::NotificationEvent>("events/hide-notification").Fire(thumb.record);
     }
 
     std::vector<std::string> Names() const {
@@ -82,7 +83,9 @@ TEST_F(StopScoring, ThePaceShortensTheGapsButNotThePause) {
     Board("Al Bo Cy");
     GetAsset<Events::FloatVariable>("variables/pace").SetValue(1.5F);
     float announced = 0;
-    GetAsset<Events::FloatEvent>("events/score-show-started").Register(this, [&](float seconds) { announced = seconds; });
+    GetAsset<Events::FloatEvent>("events/score-show-started").Register(this, [&](float seconds) {
+        announced = seconds;
+    });
     const double start = Engine::Time::Now();
     CompleteRound();
     app.Run(4);

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(Rescoring, ReachesTheRingsAndThoseOfANeighbourWhoChangesOthers) {
     Listen();
-    for (const auto& [text, seats] : {std::pair{". # #", 1U}, {". Bo . / . . . / . . .", 5U}, {". chat . / . . . / . . .", 6U}}) {
+    for (const auto& [text, seats] :
+         {std::pair{". # #", 1U}, {". Bo . / . . . / . . .", 5U}, {". chat . / . . . / . . .", 6U}}) {
         const SeatMap map(app, text);
         batches.clear();
         map.At(0).UpdateNeighbours();

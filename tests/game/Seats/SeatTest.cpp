@@ -152,8 +152,10 @@ TEST_F(SeatScene, AChosenCellSnapsToTheNearestAndRefusesIfThatIsTaken) {
 
 TEST_F(SeatScene, ASidewalksTagSaysWhatItAccepts) {
     Load();
-    for (const auto& [tag, takesPassengers, takesItems] :
-         {std::tuple{"Untagged", true, true}, {"PersonOnly", true, false}, {"ObjectOnly", false, true}, {"Other", false, false}}) {
+    for (const auto& [tag, takesPassengers, takesItems] : {std::tuple{"Untagged", true, true},
+                                                           {"PersonOnly", true, false},
+                                                           {"ObjectOnly", false, true},
+                                                           {"Other", false, false}}) {
         app.Find("Sidewalk").SetTag(tag);
         EXPECT_EQ(queue.IsValidValidForSidewalk(&Entity("Al")), takesPassengers) << tag;
         EXPECT_EQ(queue.IsValidValidForSidewalk(&Entity("Case")), takesItems) << tag;
