@@ -10,7 +10,6 @@
 #include "game/Events/Variables.h"
 #include "game/Levels/LevelConfiguration.h"
 #include "game/Levels/LevelData.h"
-#include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Levels/SelectedLevel.h"
 #include "game/MidProgress/MidProgressLoaderBase.h"
 #include "game/MidProgress/MidProgressLoaderRepository.h"
@@ -99,8 +98,7 @@ void MidGameLoader::Save() {
         if (const auto record = loader->GetSaveData()) progress.ObjectSaveDatas->emplace(record->ID, record);
     }
     _selectedLevel->Value()->SetMidProgressData(std::move(progress));
-    using Levels::SaveData::SaveSystem;
-    SaveSystem::TrySaveData(_levelConfiguration->CurrentConfiguration().GetLevelProgress(), SaveSystem::ProgressFile);
+    _levelConfiguration->CurrentConfiguration().SaveProgress();
 }
 
 Engine::Routine MidGameLoader::LoadAtEndOfFrame() {

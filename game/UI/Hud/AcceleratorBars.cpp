@@ -27,6 +27,10 @@ Engine::Camera& AcceleratorBar::CanvasCamera() const {
     return *_canvas->GetCamera();
 }
 
+float AcceleratorBar::BarParentRotation() const {
+    return _barRectTransform->Owner().Parent()->Rotation();
+}
+
 void AcceleratorBar::OnStart() {
     _height = _barRectTransform->Size().y;
     _originalPosition = HandlePosition();
@@ -55,7 +59,8 @@ Engine::Vector2 AcceleratorBarUI::HandlePosition() const {
 }
 
 float AcceleratorBarUI::Angle(Engine::Vector2 pull) const {
-    return Engine::Degrees(std::atan2(pull.y, pull.x));
+    // The bar slides along its parent's x axis, so the parent of an upright slider's bar is turned.
+    return Engine::Degrees(std::atan2(pull.y, pull.x)) - BarParentRotation();
 }
 
 void AcceleratorBarGameCam::Describe(Engine::Fields& fields) {

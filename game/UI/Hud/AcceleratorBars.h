@@ -23,6 +23,7 @@ protected:
     /// The bar's angle in degrees, for a handle pulled this many pixels from its rest.
     virtual float Angle(Engine::Vector2 pull) const = 0;
     Engine::Camera& CanvasCamera() const;
+    float BarParentRotation() const;
 
 private:
     void OnStart() override;
