@@ -8,6 +8,14 @@ constexpr int LargestSharedPicture = 600;
 constexpr int FramesKeptUndrawn = 300;
 constexpr int SparePages = 2;
 
+bool IsLarge(const Bitmap& picture) {
+    return std::max(picture.Width(), picture.Height()) > LargestSharedPicture;
+}
+
+Vector2 SizeOf(const Bitmap& picture) {
+    return Vector2Int{std::max(picture.Width(), 1), std::max(picture.Height(), 1)}.ToVector2();
+}
+
 int RoundUpToCell(int texels) {
     return (texels + Coverage::CellSize - 1) / Coverage::CellSize * Coverage::CellSize;
 }
@@ -27,10 +35,13 @@ const AtlasRegion* Atlas::Find(const Key& key) {
 }
 
 const AtlasRegion& Atlas::Add(const Key& key, const Bitmap& picture, Vector2 offset) {
-    Entry& entry = _entries[key] = Store(picture);
-    entry.page->lastDrawn = _frame;
+    Entry entry = IsLarge(picture) ? StoreAlone(picture, 0) : StoreShared(picture);
     entry.region.offset = offset;
-    return entry.region;
+    return Keep(key, entry);
+}
+
+const AtlasRegion& Atlas::AddFramed(const Key& key, const Bitmap& picture) {
+    return Keep(key, IsLarge(picture) ? StoreAlone(picture.Framed(), 1) : StoreShared(picture));
 }
 
 void Atlas::EndFrame() {
@@ -53,14 +64,21 @@ void Atlas::Clear() {
     _pagesAfterClear = 0;
 }
 
-Atlas::Entry Atlas::Store(const Bitmap& picture) {
-    const Vector2 size = Vector2Int{std::max(picture.Width(), 1), std::max(picture.Height(), 1)}.ToVector2();
-    if (std::max(picture.Width(), picture.Height()) > LargestSharedPicture) {
-        Page& page = _pages.emplace_back(picture.Width(), picture.Height(), false);
-        page.texture.Write(picture, 0, 0);
-        return {{&page.texture, {{0, 0}, {1, 1}}, size, {}, false}, &page};
-    }
+const AtlasRegion& Atlas::Keep(const Key& key, const Entry& entry) {
+    entry.page->lastDrawn = _frame;
+    return (_entries[key] = entry).region;
+}
 
+Atlas::Entry Atlas::StoreAlone(const Bitmap& picture, int frameWidth) {
+    Page& page = _pages.emplace_back(picture.Width(), picture.Height(), false);
+    page.texture.Write(picture, 0, 0);
+    const Vector2 whole = SizeOf(picture);
+    const Vector2 frame = Vector2Int{frameWidth, frameWidth}.ToVector2();
+    return {{&page.texture, {frame / whole, (whole - frame) / whole}, whole - 2 * frame, {}, frameWidth > 0}, &page};
+}
+
+Atlas::Entry Atlas::StoreShared(const Bitmap& picture) {
+    const Vector2 size = SizeOf(picture);
     // The frame keeps filtering from blending in the neighbours.
     const Bitmap framed = picture.Framed();
     const int width = RoundUpToCell(framed.Width());

@@ -35,6 +35,8 @@ public:
     /// Regions stay valid until the next `EndFrame` or `Clear`.
     const AtlasRegion* Find(const Key& key);
     const AtlasRegion& Add(const Key& key, const Bitmap& picture, Vector2 offset = {});
+    /// The same, but even a picture with a texture of its own gets a transparent frame.
+    const AtlasRegion& AddFramed(const Key& key, const Bitmap& picture);
 
     /// Drops the textures that have not been drawn for a while, and starts afresh when stale pictures fill the pages.
     void EndFrame();
@@ -67,7 +69,9 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    Entry Store(const Bitmap& picture);
+    const AtlasRegion& Keep(const Key& key, const Entry& entry);
+    Entry StoreAlone(const Bitmap& picture, int frameWidth);
+    Entry StoreShared(const Bitmap& picture);
     static Shelf* FindShelf(Page& page, int width, int height);
     int FilledPageCount() const;
 

@@ -12,6 +12,12 @@ constexpr Rect Whole{{0, 0}, {1, 1}};
 /// No object has this id, so the atlas can keep the white picture under it.
 constexpr Atlas::Key WhiteKey{};
 
+/// Upright edges are crispest as they are; turned ones need a transparent frame to fade into, or they come out jagged.
+bool IsTurned(const Transform& toWorld) {
+    constexpr float NegligibleSlope = 1e-5F;
+    return std::abs(toWorld.right.y) > NegligibleSlope * std::abs(toWorld.right.x);
+}
+
 bool IsEmpty(const Rect& rect) {
     return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
 }
@@ -73,7 +79,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Transform& toWorld, Color 
 void DrawList::DrawStretched(const Sprite& sprite, const Rect& area, const Transform& toWorld, Color color) {
     const AtlasRegion* region = color.a > 0 ? Fetch(sprite, area, toWorld, area.Size() / sprite.PixelSize()) : nullptr;
     if (region == nullptr) return;
-    if (sprite.HasHardEdges()) {
+    if (sprite.HasHardEdges() && !IsTurned(toWorld)) {
         DrawPart(*region, Whole, area, toWorld, color);
     } else {
         DrawRegion(*region, area, toWorld, color);
@@ -134,7 +140,7 @@ float DrawList::Magnification(const Transform& toWorld) const {
 }
 
 void DrawList::DrawRegion(const AtlasRegion& region, const Rect& area, const Transform& toWorld, Color color) {
-    // Reaching half way into the transparent frame lets the edge fade out.
+    // Reaching into the transparent frame lets the edge fade out.
     const Rect uv = Grown(region.uv, region.isFramed ? region.Texel() / 2 : Vector2{});
     Add(*region.texture, uv, Mapped(uv, region.uv, area), toWorld, color);
 }
@@ -142,9 +148,11 @@ void DrawList::DrawRegion(const AtlasRegion& region, const Rect& area, const Tra
 const AtlasRegion* DrawList::Fetch(const Sprite& sprite, const Rect& area, const Transform& toWorld, Vector2 stretch) {
     if (IsEmpty(area) || !IsVisible(area, toWorld)) return nullptr;
     const int level = sprite.LevelFor(Magnification(toWorld * Transform::From({}, 0, stretch)));
-    const Atlas::Key key{sprite.InstanceId(), static_cast<std::uint64_t>(level)};
-    const AtlasRegion* region = _atlas.Find(key);
-    return region != nullptr ? region : &_atlas.Add(key, sprite.ReadLevel(level));
+    const bool needsFrame = sprite.HasHardEdges() && IsTurned(toWorld);
+    const Atlas::Key key{sprite.InstanceId(), static_cast<std::uint64_t>(2 * level + (needsFrame ? 1 : 0))};
+    if (const AtlasRegion* region = _atlas.Find(key)) return region;
+    const Bitmap picture = sprite.ReadLevel(level);
+    return needsFrame ? &_atlas.AddFramed(key, picture) : &_atlas.Add(key, picture);
 }
 
 void DrawList::DrawSlices(const Sprite& sprite, const Rect& area, const Rect& shown, const Transform& toWorld,
@@ -156,9 +164,7 @@ void DrawList::DrawSlices(const Sprite& sprite, const Rect& area, const Rect& sh
 
     const Vector2 low = sprite.LeftBottomBorder();
     const Vector2 high = sprite.RightTopBorder();
-    // Upright edges are crispest as they are; turned ones need the transparent frame, or they come out jagged.
-    const bool isSmoothed = toWorld.right.y != 0 && region->isFramed;
-    const Vector2 bleed = isSmoothed ? Whole.max / region->size : Vector2{};
+    const Vector2 bleed = IsTurned(toWorld) && region->isFramed ? Whole.max / region->size : Vector2{};
     const Vector2 margin = bleed * sprite.PixelSize() * stretch;
     const std::array cuts{area.min - margin, area.min + low * scale, area.max - high * scale, area.max + margin};
     const std::array sources{-bleed, low / sprite.PixelSize(), Whole.max - high / sprite.PixelSize(),
