@@ -69,7 +69,10 @@ private:
         Game game;
         Try([&] { check(game); });
         for (const std::string& line : game.TakeErrors()) _findings.Add("logged: {0}", line);
-        for (const std::string& line : game.TakeWarnings()) _findings.Add("logged: {0}", line);
+        for (const std::string& line : game.TakeWarnings()) {
+            // A first start rightly warns that there are no saves yet.
+            if (!line.ends_with("does not exist, loading file failed.")) _findings.Add("logged: {0}", line);
+        }
     }
 
     void Try(const std::function<void()>& step) {
