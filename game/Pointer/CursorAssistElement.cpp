@@ -56,7 +56,8 @@ void CursorAssistElementRepository::RemoveElement(const CursorAssistElement& ele
 Vector2 CursorAssistElementRepository::PositionOf(const CursorAssistElement& element) const {
     const Vector2 position = element.Owner().Position();
     if (!element.Canvas()) return position;
-    return _mainCameraLocator->Camera()->ScreenToWorldPoint(element.Canvas()->GetCamera()->WorldToScreenPoint(position));
+    return _mainCameraLocator->Camera()->ScreenToWorldPoint(
+        element.Canvas()->GetCamera()->WorldToScreenPoint(position));
 }
 
 CursorAssistElement* CursorAssistElementRepository::GetClosestElement(Vector2 cursorPosition, float distance) const {

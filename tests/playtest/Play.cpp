@@ -84,7 +84,8 @@ public:
         }
         const std::vector<std::string> errors = _game.TakeErrors();
         for (const std::string& error : std::set(errors.begin(), errors.end())) Report("logged: " + error);
-        std::cout << Format("{0} {1}/{2}", LevelName(_level), LevelPlayer::Score(), LevelPlayer::MaxScore()) << std::endl;
+        std::cout << Format("{0} {1}/{2}", LevelName(_level), LevelPlayer::Score(), LevelPlayer::MaxScore())
+                  << std::endl;
         return perfect && errors.empty();
     }
 

@@ -1,8 +1,7 @@
-#include "engine/Input/DesktopInput.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/Input/DesktopInput.h"
 #include "engine/Input/Gamepad.h"
 #include "engine/Input/Input.h"
 #include "engine/System/Screen.h"

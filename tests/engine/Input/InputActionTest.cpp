@@ -1,8 +1,7 @@
-#include "engine/Input/InputAction.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Input/Input.h"
+#include "engine/Input/InputAction.h"
 #include "engine/Input/PlayerInput.h"
 #include "tests/Support/TestApp.h"
 

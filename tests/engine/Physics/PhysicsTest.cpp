@@ -1,8 +1,7 @@
-#include "engine/Physics/Physics.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Physics/CellGrid.h"
+#include "engine/Physics/Physics.h"
 #include "tests/Support/TestApp.h"
 
 namespace {

@@ -17,9 +17,14 @@ using namespace Engine;
 
 TEST(SystemInfo, ReadsTheLanguageFromALocale) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {
-        {"ja_JP.UTF-8", Japanese},  {"es:en", Spanish},   {"zh_TW.UTF-8", ChineseTraditional}, {"zh", Chinese},
-        {"ca_ES@valencia", Catalan}, {"fil_PH", Unknown}, {"C.UTF-8", Unknown},                {"", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {{"ja_JP.UTF-8", Japanese},
+                                                            {"es:en", Spanish},
+                                                            {"zh_TW.UTF-8", ChineseTraditional},
+                                                            {"zh", Chinese},
+                                                            {"ca_ES@valencia", Catalan},
+                                                            {"fil_PH", Unknown},
+                                                            {"C.UTF-8", Unknown},
+                                                            {"", Unknown}};
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(LanguageOfCulture(SystemInfo::CultureOfLocale(locale)), language) << locale;
 }

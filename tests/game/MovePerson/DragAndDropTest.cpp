@@ -59,7 +59,9 @@ public:
     static void Fire(const std::string& event) { GetAsset<Events::BaseEvent>("events/" + event).Fire(); }
 
     Player::Aim At(const std::string& name) const { return Player::At(Find(name)); }
-    Player::Aim Over(const std::string& seat) const { return Player::InWorld(Find(seat).Position() + Vector2{0, 0.4F}); }
+    Player::Aim Over(const std::string& seat) const {
+        return Player::InWorld(Find(seat).Position() + Vector2{0, 0.4F});
+    }
     bool Shows(const std::string& path) const { return Find(path).IsActiveInHierarchy(); }
 
     /// A seat's name, "sidewalk" or "held"; two of them, or "lost", when something has gone wrong.

@@ -49,7 +49,8 @@ protected:
     }
 
     Testing::GameApp app;
-    SceneObject& scene = app.Load("children: {Cameras: {template: cameras/menu}, Pointer: {template: services/pointer}}");
+    SceneObject& scene =
+        app.Load("children: {Cameras: {template: cameras/menu}, Pointer: {template: services/pointer}}");
 };
 
 TEST_F(Pointing, EachDeviceBringsItsScheme) {
@@ -58,13 +59,17 @@ TEST_F(Pointing, EachDeviceBringsItsScheme) {
         const char* scheme;
         bool mouse, touch, keyboard;
     };
-    for (const Case& each : {Case{TouchPress, "Touch", true, true, false}, {KeyShift, "Keyboard", false, false, true},
-                             {PenPress, "Pen", true, true, false}, {ButtonWest, "Gamepad", false, false, false},
+    for (const Case& each : {Case{TouchPress, "Touch", true, true, false},
+                             {KeyShift, "Keyboard", false, false, true},
+                             {PenPress, "Pen", true, true, false},
+                             {ButtonWest, "Gamepad", false, false, false},
                              {MouseRight, "Mouse", true, false, false}}) {
         Push(each.used);
         EXPECT_EQ(VirtualMouseHandler::CurrentControlScheme(), each.scheme);
-        EXPECT_EQ(std::tuple(VirtualMouseHandler::IsMouse(), VirtualMouseHandler::IsTouch(), VirtualMouseHandler::IsKeyboard()),
-                  std::tuple(each.mouse, each.touch, each.keyboard)) << each.scheme;
+        EXPECT_EQ(std::tuple(VirtualMouseHandler::IsMouse(), VirtualMouseHandler::IsTouch(),
+                             VirtualMouseHandler::IsKeyboard()),
+                  std::tuple(each.mouse, each.touch, each.keyboard))
+            << each.scheme;
     }
 }
 
