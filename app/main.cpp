@@ -9,6 +9,7 @@
 #include "engine/App/Application.h"
 #include "engine/Audio/OpenAlOutput.h"
 #include "engine/Data/SceneLoader.h"
+#include "engine/Graphics/Renderer.h"
 #include "engine/Input/DesktopInput.h"
 #include "engine/Scene/TypeRegistry.h"
 #include "engine/System/DesktopWindow.h"
@@ -24,6 +25,7 @@ using namespace Engine;
 
 constexpr const char* Title = "Vellomoor";
 constexpr const char* FirstScene = "splash";
+constexpr int MinimizedFrameRate = 20;
 
 struct Options {
     Folders folders{CONTENT_FOLDER, BAKED_FOLDER, SystemInfo::UserDataHome() + "/vellomoor/game"};
@@ -47,10 +49,12 @@ void RunFrames(Application& application, DesktopWindow& window) {
     Clock::time_point lastFrame = Clock::now();
     while (!Application::IsQuitRequested() && !window.CloseRequested()) {
         input.Poll();
+        const bool isSeen = !window.IsMinimized();
+        Renderer::SetSuspended(!isSeen);
         const Clock::time_point now = Clock::now();
         application.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-        window.Present();
-        limiter.Wait(Screen::FrameLimit());
+        if (isSeen) window.Present();
+        limiter.Wait(isSeen ? Screen::FrameLimit() : MinimizedFrameRate);
     }
 }
 

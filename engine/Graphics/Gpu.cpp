@@ -53,7 +53,7 @@ void Gpu::Clear(const Surface& surface, Color color) {
 
 void Gpu::ReleaseDeletedTextures() {
     // A driver holds on to whatever the last frame used until it is given more work, however little.
-    Clear({0, {0, 0, 1, 1}}, {});
+    Clear({0, {0, 0, 1, 1}}, {0, 0, 0});
     glFinish();
 }
 

@@ -26,11 +26,9 @@ public:
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    void SetFlipX(bool flip) { _flipX = flip; }
 
     /// In the object's own units: the sprite's size, unless another was given.
     Vector2 Size() const;
-    void SetSize(Vector2 size) { _size = size; }
 
 private:
     Ref<Sprite> _sprite;

@@ -92,6 +92,10 @@ bool DesktopWindow::CloseRequested() const {
     return SDL_QuitRequested();
 }
 
+bool DesktopWindow::IsMinimized() const {
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 Vector2Int DesktopWindow::Size() const {
     Vector2Int size;
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);

@@ -27,6 +27,7 @@ public:
 
     /// The player closed the window, or the process was asked to end.
     bool CloseRequested() const;
+    bool IsMinimized() const;
 
     Vector2Int Size() const override;
     FullScreenMode Mode() const override;

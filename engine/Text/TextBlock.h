@@ -37,8 +37,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
-    void SetFontSize(float size) { _fontSize = size; }
-    void SetAlign(TextAlign align) { _align = align; }
 
     /// The characters without their tags.
     std::u32string_view Characters() const { return Parsed().characters; }

@@ -27,7 +27,6 @@ public:
     void SkipTypewriter();
     /// Stops typing and shows nothing.
     void ResetState();
-    bool IsTyping() const { return _isTyping; }
 
 protected:
     void OnUpdate() override;

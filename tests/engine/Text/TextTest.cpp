@@ -111,7 +111,6 @@ TEST(Typewriter, TypesOnTheGameClockAndSkipsSilently) {
     typewriter.SkipTypewriter();
     EXPECT_EQ(heard, U"¡Ho");
     EXPECT_GT(InkOnScreen(), 2 * inkWhileTyping);
-    EXPECT_FALSE(typewriter.IsTyping());
 }
 
 }  // namespace
