@@ -12,7 +12,7 @@ using Engine::AudioClip;
 using Engine::Ref;
 
 Ref<FXSingleton> FXSingleton::Get() {
-    return Engine::Global<Ref<FXSingleton>>();
+    return Engine::Global<Shared>()._fxSingleton;
 }
 
 void FXSingleton::Describe(Engine::Fields& fields) {
@@ -21,7 +21,7 @@ void FXSingleton::Describe(Engine::Fields& fields) {
 
 void FXSingleton::OnCreate() {
     if (Get()) return Owner().Destroy();
-    Engine::Global<Ref<FXSingleton>>() = this;
+    Engine::Global<Shared>()._fxSingleton = this;
     Engine::World::KeepAcrossScenes(Owner());
     _audioSource->SetIgnoreListenerPause(true);
 }

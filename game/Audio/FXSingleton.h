@@ -26,6 +26,10 @@ protected:
     void OnCreate() override;
 
 private:
+    struct Shared {
+        Engine::Ref<FXSingleton> _fxSingleton;
+    };
+
     /// The source of one clip.
     struct AudioSourcePlay {
         Engine::Ref<Engine::AudioSource> AudioSource;

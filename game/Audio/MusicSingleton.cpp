@@ -23,7 +23,7 @@ using Engine::AudioSource;
 using Engine::Ref;
 
 Ref<MusicSingleton> MusicSingleton::Get() {
-    return Engine::Global<Ref<MusicSingleton>>();
+    return Engine::Global<Shared>()._musicSingleton;
 }
 
 void MusicSingleton::Describe(Engine::Fields& fields) {
@@ -44,7 +44,7 @@ void MusicSingleton::Describe(Engine::Fields& fields) {
 
 void MusicSingleton::OnCreate() {
     if (Get()) return Owner().Destroy();
-    Engine::Global<Ref<MusicSingleton>>() = this;
+    Engine::Global<Shared>()._musicSingleton = this;
     Engine::World::KeepAcrossScenes(Owner());
 
     _maxVolume = _audioSource->Volume();

@@ -36,6 +36,10 @@ protected:
     void OnStart() override;
 
 private:
+    struct Shared {
+        Engine::Ref<MusicSingleton> _musicSingleton;
+    };
+
     void AddExtraSource();
     void LevelStartedLoading();
     Engine::AudioSource& OtherSource() const;

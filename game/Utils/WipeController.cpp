@@ -2,7 +2,6 @@
 
 #include "engine/Graphics/Material.h"
 #include "engine/Scene/Fields.h"
-#include "engine/Widgets/WipeImage.h"
 
 namespace UI::Animations {
 
@@ -12,7 +11,7 @@ void WipeController::Describe(Engine::Fields& fields) {
 }
 
 void WipeController::SetCircleSize(float size) const {
-    _wipeImage->GetMaterial().SetFloat(Engine::WipeImage::CircleSize, size);
+    _wipeImage->GetMaterial().SetFloat(_circleSizeId, size);
 }
 
 }  // namespace UI::Animations

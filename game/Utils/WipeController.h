@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Component.h"
-
-namespace Engine {
-class WipeImage;
-}
+#include "engine/Widgets/WipeImage.h"
 
 namespace UI::Animations {
 
@@ -19,6 +15,8 @@ protected:
     void OnDisable() override { SetCircleSize(0); }
 
 private:
+    static constexpr std::string_view _circleSizeId = Engine::WipeImage::CircleSize;
+
     void SetCircleSize(float size) const;
 
     Engine::Ref<Engine::WipeImage> _wipeImage;
