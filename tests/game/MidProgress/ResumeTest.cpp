@@ -112,14 +112,14 @@ platform: {position: [-4, -4], cells: "###"}
 stops:
   - boarding: [{name: Nat, look: hare}]
     blocks:
-      - {name: First, look: hatbox, at: [0, 0]}
-      - {name: Second, look: hatbox, at: [1, 0]}
+      - {name: Fore, look: hatbox, at: [0, 0]}
+      - {name: Aft, look: hatbox, at: [1, 0]}
       - {name: Early, look: hatbox, at: [2, 0], leaves: 1}
   - {}
   - {}
 )");
     auto& floor = app.Find<Blocks::GridParent>("Luggage floor");
-    for (const auto& [name, x] : {std::pair{"First", 2}, {"Second", 0}, {"Early", 1}}) {
+    for (const auto& [name, x] : {std::pair{"Fore", 2}, {"Aft", 0}, {"Early", 1}}) {
         app.Find<Blocks::ObjectParent>(name).EmptyTiles(false, false);
         floor.Fill(app.Find<Blocks::ObjectParent>(name), x, 0);
     }
@@ -128,7 +128,7 @@ stops:
     app.Reenter();
 
     EXPECT_FALSE(app.Exists("Early"));
-    for (const auto& [name, x] : {std::pair{"First", 2}, {"Second", 0}}) {
+    for (const auto& [name, x] : {std::pair{"Fore", 2}, {"Aft", 0}}) {
         const auto& block = app.Find<Blocks::ObjectParent>(name);
         EXPECT_TRUE(block.GridParent()->IsTrain()) << name;
         EXPECT_EQ(block.X(), x) << name;
