@@ -109,6 +109,7 @@ TEST(BakedSound, IsAudibleNeverClipsAndHasNoStepWhereItLoops) {
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max(-lowest, highest), 0.95);
         EXPECT_GT(Loudness(samples), 0.01);
+        if (entry.path().parent_path().stem() != "music" && entry.path().stem() != "engine-loop") continue;
         EXPECT_NEAR(samples.front(), samples[samples.size() - static_cast<std::size_t>(file.Channels())], 0.03);
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/Widgets/Image.h"
 #include "game/Bus/AutomaticBusEngine.h"
 #include "game/Events/Variables.h"
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/Dialog/MainDialogTextBox.h"
 #include "game/Dialog/SceneDialogGraph.h"
 #include "game/People/Traits/Trait.h"
-#include "tests/Support/BubbleScene.h"
+#include "tests/Fixtures/BubbleScene.h"
 #include "tests/Support/Player.h"
 
 namespace Dialog {

@@ -4,7 +4,7 @@
 #include "game/Events/Variables.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/Venues/Airport.h"
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/MidProgress/MidProgressEntityLoader.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 
 namespace {
 

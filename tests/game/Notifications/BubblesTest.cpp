@@ -7,7 +7,7 @@
 #include "game/Notifications/ScoreNotification.h"
 #include "game/Seats/Seat.h"
 #include "game/Services/Localization/LocalizationUtility.h"
-#include "tests/Support/BubbleScene.h"
+#include "tests/Fixtures/BubbleScene.h"
 
 namespace Notifications {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/Seats/Seat.h"
 #include "game/Seats/SeatCharacteristic.h"
 #include "game/Seats/SeatObjects/SeatObject.h"
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 
 namespace {
 

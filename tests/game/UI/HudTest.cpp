@@ -7,7 +7,7 @@
 #include "game/Events/Variables.h"
 #include "game/People/TraitableEntity.h"
 #include "game/UI/Hud/TraitUI.h"
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 #include "tests/Support/Player.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/Support/LevelApp.h"
+#include "tests/Fixtures/LevelApp.h"
 
 #include <algorithm>
 #include <fstream>
