@@ -125,6 +125,7 @@ void LevelPlayer::PlayRound(const Walkthrough& walkthrough) {
     const auto stop = static_cast<std::size_t>(CurrentStop());
     if (stop >= walkthrough.size()) throw std::runtime_error(Format("the walkthrough has no stop {0}", CurrentStop()));
     _selector = Global<World>().FindAll<MovePerson::PersonSelector>().at(0);
+    _firstMove = true;
     for (const Move& move : walkthrough[stop]) Make(move);
     CompleteStop();
 }
@@ -147,7 +148,10 @@ void LevelPlayer::MoveToSeat(const Move& move) {
     if (origin == &seat) return;
 
     const Player::Aim back = origin ? DropAim(origin->Owner()) : Player::InWorld(entity.Owner().Position());
-    _player.Drag(Player::At(entity.Owner()), DropAim(seat.Owner()));
+    _player.Grab(Player::At(entity.Owner()));
+    _player.PointAt(DropAim(seat.Owner()));
+    if (std::exchange(_firstMove, false)) Shoot(Format("{0}-carrying", CurrentStop()));
+    _player.Drop(DropAim(seat.Owner()));
     // Tap-to-hold leaves the seat's last occupant in the hand, where a drag sends it to the place that came free.
     if (_selector->Mode().IsPersonSelected()) _player.Drop(back);
     if (entity.GetSeat() != &seat) {

@@ -46,6 +46,7 @@ private:
     Engine::Ref<MovePerson::PersonSelector> _selector;
     bool _inRound = false;
     bool _ended = false;
+    bool _firstMove = false;
     int _linesRead = 0;
 };
 
