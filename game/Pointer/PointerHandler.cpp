@@ -8,6 +8,7 @@
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Input/InputAction.h"
 #include "engine/Input/Mouse.h"
+#include "engine/Input/PlayerInput.h"
 #include "engine/Scene/Fields.h"
 #include "game/Pointer/VirtualMouseHandler.h"
 #include "game/Utils/Locators.h"
@@ -54,6 +55,7 @@ void PointerHandler::Describe(Fields& fields) {
     fields.Required("pointerPosition", _pointerPosition);
     fields.Required("mainCameraLocator", _mainCameraLocator);
     fields.Required("virtualMouseHandler", _virtualMouseHandler);
+    fields.Required("playerInput", _playerInput);
 }
 
 void PointerHandler::OnCreate() {
@@ -120,7 +122,8 @@ void PointerHandler::Show(Picture fill, Picture shad, Picture outline, bool visi
     _cursorFill->SetSprite(fill);
     _cursorAboveShadow->SetSprite(shad);
     _cursorOutline->SetSprite(outline);
-    _cursorParent->SetActive(visible);
+    // A transition hides the hand, and brings it back when it ends.
+    _cursorParent->SetActive(visible && _playerInput->IsInputActive());
 }
 
 }  // namespace Pointer

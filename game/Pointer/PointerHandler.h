@@ -7,6 +7,7 @@
 
 namespace Engine {
 class InputAction;
+class PlayerInput;
 class Sprite;
 class SpriteRenderer;
 }  // namespace Engine
@@ -66,6 +67,7 @@ private:
     Engine::Ref<Engine::InputAction> _pointerPosition;
     Engine::Ref<Utils::MainCameraLocator> _mainCameraLocator;
     Engine::Ref<VirtualMouseHandler> _virtualMouseHandler;
+    Engine::Ref<Engine::PlayerInput> _playerInput;
 
     std::vector<int> _panelsHovered;
     std::vector<int> _panelsClicked;
