@@ -7,6 +7,7 @@
 #include "game/MidProgress/MidProgressEntityLoader.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
+#include "game/UI/BusSceneManagement.h"
 #include "tests/Fixtures/LevelApp.h"
 
 namespace {
@@ -101,6 +102,13 @@ TEST_F(Resume, GivesASeatNamedTwiceToOnlyOne) {
     ResumeFrom(saved);
     EXPECT_EQ(std::ranges::count(Places(), "r0c1"), 1);
     EXPECT_EQ(std::ranges::count(Places(), "nowhere"), 0);
+}
+
+TEST_F(Resume, SavesNothingBehindTheClosingCurtainOfARestart) {
+    app.Level().ResetMidProgressData();
+    UI::BusSceneManagement::Instance()->LoadLevel(app.Level());
+    app.Fire("save-mid-level-progress");
+    EXPECT_FALSE(app.Level().HasMidLevelProgress());
 }
 
 TEST(ResumeBlocks, GetTheirSavedPlacesAndThoseThatLeftStayAway) {
