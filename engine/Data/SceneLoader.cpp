@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
 #include "engine/Data/Builder.h"
 #include "engine/Data/Expansion.h"
 #include "engine/Data/Yaml.h"
@@ -57,6 +58,7 @@ Node SceneLoader::Describe(const std::string& name) const {
 void SceneLoader::Swap(const std::string& name, const Node& description) {
     Global<World>().UnloadScene();
     Unloaded.Fire();
+    Log::Info("Scene {0}", name);
     _current = name;
     Activate(BuildInactive(description, name, nullptr), description);
     Loaded.Fire();

@@ -8,8 +8,8 @@ namespace Engine::Input {
 
 /// The event takes effect at the start of a coming frame, in the order queued.
 void Queue(const InputEvent& event);
-/// Empties the queue into the controls and runs the actions. It stops after a pointer's press or release, so that
-/// each is seen for one frame at the place where it happened.
+/// Empties the queue into the controls and runs the actions. It leaves for the next frame whatever would hide a
+/// press from this one: the same button's release, or anything after a pointer's press or release.
 void Update();
 /// Fires after every `Update`.
 Signal<>& AfterUpdate();

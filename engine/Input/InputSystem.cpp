@@ -56,13 +56,20 @@ void InputSystem::Update() {
     if (!_active) ForEachAction([](InputAction& action) { action.Cancel(); });
 
     _pointerButtonChanged = false;
-    while (!_queue.empty() && !_pointerButtonChanged) {
+    const ControlValues atFrameStart = _values;
+    while (!_queue.empty() && !_pointerButtonChanged && !UndoesAPress(_queue.front(), atFrameStart)) {
         const InputEvent event = _queue.front();
         _queue.pop_front();
         std::visit([this](const auto& typed) { Handle(typed); }, event);
     }
     if (_active) ForEachAction([](InputAction& action) { action.CheckTimer(); });
     Guard([this] { AfterUpdate.Fire(); });
+}
+
+bool InputSystem::UndoesAPress(const InputEvent& event, const ControlValues& atFrameStart) const {
+    const auto* change = std::get_if<ControlEvent>(&event);
+    if (!change || KindOf(change->control) != ControlKind::Button || change->value != Vector2{}) return false;
+    return atFrameStart[static_cast<size_t>(change->control)] == Vector2{} && Read(change->control) != Vector2{};
 }
 
 void InputSystem::ForgetMotion() {

@@ -43,6 +43,9 @@ public:
     Gamepad* CurrentGamepad() { return _gamepad ? &*_gamepad : nullptr; }
 
 private:
+    using ControlValues = std::array<Vector2, static_cast<size_t>(Control::Count)>;
+
+    bool UndoesAPress(const InputEvent& event, const ControlValues& atFrameStart) const;
     void ForgetMotion();
     void Handle(const ControlEvent& event);
     void Handle(const GamepadEvent& event);
@@ -52,7 +55,7 @@ private:
     void ForEachAction(Step step);
 
     std::deque<InputEvent> _queue;
-    std::array<Vector2, static_cast<size_t>(Control::Count)> _values{};
+    ControlValues _values{};
     std::vector<Ref<InputAction>> _actions;
     std::vector<Ref<InputAction>> _newActions;
     std::optional<Gamepad> _gamepad;

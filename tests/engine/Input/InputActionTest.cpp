@@ -69,6 +69,14 @@ TEST_F(Actions, AClickWithinOneFrameIsSeenPressedWhereItHappened) {
     EXPECT_EQ(point.Value(), (Vector2{90, 90}));
 }
 
+TEST_F(Actions, AKeyTappedWithinOneFrameStillSteersForAFrame) {
+    const InputAction& navigate = Watch("input/navigate");
+    Send({ControlEvent::Press(KeyUp), ControlEvent::Release(KeyUp)});
+    EXPECT_EQ(navigate.Value(), (Vector2{0, 1}));
+    app.Step();
+    EXPECT_EQ(navigate.Value(), Vector2{});
+}
+
 TEST_F(Actions, ThePointerBelongsToTheDeviceUsedLast) {
     const auto& point = GetAsset<InputAction>("input/point");
     Send({ControlEvent{MousePosition, {5, 5}}, ControlEvent{PenPosition, {7, 7}}});
