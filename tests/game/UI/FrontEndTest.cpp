@@ -269,6 +269,7 @@ TEST_F(FrontEnd, AfterTheLastLevelTheCreditsRollAndLeadBackToTheMap) {
     app.Run(3);
     EXPECT_TRUE(Shows("CreditsMenu") && !Shows("LevelEndedPopup"));
     ASSERT_TRUE(app.RunUntil([this] { return Shows("LastWord"); }, 60));
+    Settle();
     Push(Control::ButtonSouth);
     EXPECT_TRUE(Shows("LevelMenu"));
 }
