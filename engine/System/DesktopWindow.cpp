@@ -152,7 +152,8 @@ Vector2Int DesktopWindow::SystemSize() const {
 
 std::vector<Vector2Int> DesktopWindow::Resolutions() const {
     const Vector2Int desktop = SystemSize();
-    std::vector<Vector2Int> sizes{desktop};
+    // The window may have been dragged to a size of its own.
+    std::vector<Vector2Int> sizes{desktop, Size()};
     // Some displays list only their own size, although a window can be any of these.
     for (const Vector2Int size : UsualSizes)
         if (size.x <= desktop.x && size.y <= desktop.y) sizes.push_back(size);
