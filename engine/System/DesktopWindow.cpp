@@ -111,6 +111,8 @@ FullScreenMode DesktopWindow::Mode() const {
 }
 
 void DesktopWindow::SetResolution(Vector2Int size, FullScreenMode mode) {
+    // Going full screen is a request to the window manager; where there is none, this covers the display all the same.
+    if (mode != FullScreenMode::Windowed && Mode() == FullScreenMode::Windowed) EnterWindowed(SystemSize());
     switch (mode) {
         case FullScreenMode::ExclusiveFullScreen:
             EnterExclusiveFullScreen(size);

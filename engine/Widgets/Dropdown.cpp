@@ -28,9 +28,10 @@ void Dropdown::Describe(Fields& fields) {
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
+    if (options == _options) return;
+    Collapse();
     _options = std::move(options);
     SetValueWithoutNotify(_value);
-    if (IsExpanded()) FillEntries();
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {

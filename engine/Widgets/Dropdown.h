@@ -18,7 +18,7 @@ class Dropdown : public Selectable {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<std::string>& Options() const { return _options; }
+    /// An open list folds up if they differ from its own.
     void SetOptions(std::vector<std::string> options);
     /// The index of the chosen option; -1 for none.
     int Value() const { return _value; }

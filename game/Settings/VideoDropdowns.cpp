@@ -55,6 +55,13 @@ void FPSDropdown::OnEnable() {
     Engine::Navigation navigation = _dropdown->GetNavigation();
     navigation.up = _selectableOnMobile;
     _dropdown->SetNavigation(navigation);
+    // Restoring the defaults ends with this signal, and changes the limit too.
+    ResolutionTrigger::ResolutionChanged().Register(this, &FPSDropdown::Reselect);
+}
+
+void FPSDropdown::OnDisable() {
+    BaseDropdown::OnDisable();
+    ResolutionTrigger::ResolutionChanged().UnRegister(this);
 }
 
 std::vector<std::string> ResolutionDropdown::BuildOptions() {
@@ -81,10 +88,12 @@ void ResolutionDropdown::Choose(int index) {
 void ResolutionDropdown::OnEnable() {
     BaseDropdown::OnEnable();
     ResolutionTrigger::ResolutionChanged().Register(this, &ResolutionDropdown::RebuildOnceSettled);
+    Screen::Resized().Register(this, &ResolutionDropdown::RebuildOnceSettled);
 }
 
 void ResolutionDropdown::OnDisable() {
     BaseDropdown::OnDisable();
+    Screen::Resized().UnRegister(this);
     ResolutionTrigger::ResolutionChanged().UnRegister(this);
 }
 

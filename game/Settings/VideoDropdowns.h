@@ -23,6 +23,7 @@ private:
     int CurrentEntry() override;
     void Choose(int index) override;
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Where the focus goes upwards, past any settings that are hidden.
     Engine::Ref<Engine::Selectable> _selectableOnMobile;

@@ -100,11 +100,16 @@ TEST(SettingsMenu, RestoringTheDefaultsUpdatesTheWidgetsAndSavesOnlyOnClosing) {
     game.OpenPage("VideoTab");
     game.Choose("Resolution", 1);
     EXPECT_EQ(Screen::Size(), (Engine::Vector2{1680, 1050}));
+    game.Choose("FrameRate", 0);
+    Screen::SetResolution({1280, 720}, Screen::Mode());
+    game.app.Run(1);
+    EXPECT_EQ(game.Entry("Resolution"), 0) << "the window was resized by hand";
 
     game.Click("Restore");
     game.Click("SettingsPopup/Card/Confirm");
     EXPECT_EQ(game.app.Find<UIText>("Resolution/Control/Caption").Text(), "1920x1080");
     EXPECT_EQ(game.app.Find<UIText>("ScreenMode/Control/Caption").Text(), "Borderless");
+    EXPECT_EQ(game.app.Find<UIText>("FrameRate/Control/Caption").Text(), "30");
     EXPECT_NEAR(Volumes().GetGibberishVolume(), 0.5F, 0.001F);
     EXPECT_EQ(Number("pace").Value(), 1);
     EXPECT_FALSE(SaveSystem::Exists(SaveSystem::GetFullSavePathForFileName(SaveSystem::SettingsFile)));
