@@ -16,7 +16,7 @@ drag() { xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 mousemove "
 
 # The game ignores input while anything slides, so a step is repeated until the log shows that it worked.
 repeat_until_logged() { # TEXT STEP
-    for _ in $(seq 120); do
+    for _ in $(seq 60); do
         grep -qs "$1" "$data/vellomoor.log" && return
         kill -0 "$pid" || fail "The game ended early"
         "$2"
@@ -30,8 +30,9 @@ open_first_level() {
 }
 
 play_first_stop() {
+    click 1104 46        # Skip the dialog
     drag 572 660 385 215 # Nat, to a window
-    click 1176 676       # Skip during the dialog, Complete stop after it
+    click 1176 676       # Complete stop
 }
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR timeout 20 "$game" --data-dir "$data" 2>"$data/said" ||

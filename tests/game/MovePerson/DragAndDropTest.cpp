@@ -24,6 +24,7 @@ children:
   Cameras: {template: cameras/menu}
   Pointer: {template: services/pointer}
   Events: {template: ui/events}
+  Sound: {template: services/sound}
   Interaction: {template: level/interaction}
   Stop: {template: level/stop, with: {at: [-4, -4], cells: [[0, 0], [3, 0]], area: [5, 2], middle: [2, 1]}, BusStop: ~}
   Prop: {template: props/base, position: [6, -3]}
