@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <utility>
@@ -27,8 +28,16 @@ constexpr const char* Title = "Vellomoor";
 constexpr const char* FirstScene = "splash";
 constexpr int MinimizedFrameRate = 20;
 
+/// An installed game finds its files from where the program lies; a freshly built one uses those of the checkout.
+Folders DefaultFolders() {
+    const std::string data = SystemInfo::UserDataHome() + "/vellomoor/game";
+    const std::string installed = SystemInfo::ProgramFolder() + "/" + INSTALLED_FOLDER;
+    if (!std::filesystem::is_directory(installed)) return {CONTENT_FOLDER, BAKED_FOLDER, data};
+    return {installed + "/content", installed + "/baked", data};
+}
+
 struct Options {
-    Folders folders{CONTENT_FOLDER, BAKED_FOLDER, SystemInfo::UserDataHome() + "/vellomoor/game"};
+    Folders folders = DefaultFolders();
     bool verbose = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <sys/utsname.h>
 
@@ -54,6 +55,11 @@ const std::string& OperatingSystem() {
 
 void OpenLink(const std::string& url) {
     if (!Screen::GetWindow().OpenLink(url)) Log::Warning("Cannot open {0}", url);
+}
+
+std::string ProgramFolder() {
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
 }
 
 std::string UserDataHome() {

@@ -28,6 +28,8 @@ const std::string& OperatingSystem();
 /// Hands a link to the system's handler, without a shell.
 void OpenLink(const std::string& url);
 
+/// The folder that holds the running program.
+std::string ProgramFolder();
 /// The folder under which this user's applications keep their data.
 std::string UserDataHome();
 /// Turns a locale such as "pt_BR.UTF-8" into "pt-BR".

@@ -8,6 +8,7 @@
 #include "tests/playtest/DesignTools.h"
 #include "tests/playtest/Lint.h"
 #include "tests/playtest/Play.h"
+#include "tests/playtest/WholeCampaign.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ class Commands {
 public:
     explicit Commands(CLI::App& commandLine) {
         AddPlay(commandLine);
+        AddCampaign(commandLine);
         AddTool(commandLine, "lint", "Check one level's data, or all the content", Lint);
         AddTool(commandLine, "solve", "Search for a level's walkthrough", Solve).required();
         AddTool(commandLine, "score", "Read lines NAME ROW COLUMN, and say who is happy at the first stop", Score)
@@ -50,6 +52,14 @@ private:
         AddShotsOption(play, _options.shots);
         play.add_flag("--resume", _options.resume, "Quit and start again after every stop");
         play.callback([this] { _passed = Play(_level, _options); });
+    }
+
+    void AddCampaign(CLI::App& commandLine) {
+        CLI::App& campaign =
+            *commandLine.add_subcommand("campaign", "Perfect every level, from the splash through the menus");
+        AddInputOption(campaign, _options.input);
+        AddShotsOption(campaign, _options.shots);
+        campaign.callback([this] { _passed = PlayCampaign(_options); });
     }
 
     /// A command that takes only a level; answers that option.
