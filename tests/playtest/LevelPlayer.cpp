@@ -29,6 +29,8 @@ constexpr int CalmFrames = 45;
 constexpr float ReadingSeconds = 0.5F;
 constexpr float LevelEndSeconds = 8;
 constexpr int MaxLinesInARow = 200;
+/// A block of even width lands one column further right once the pointer passes the middle of a cell.
+constexpr Vector2 LeftHalfOfCell{-0.15F, 0};
 
 bool IsDialogOpen() {
     return GetAsset<BoolVariable>("variables/dialog-open").Value();
@@ -164,7 +166,7 @@ void LevelPlayer::MoveBlock(const Move& move) {
     const auto& block = FindActive<Blocks::ObjectParent>(move.name);
     const SceneObject& cell = _game.Find(move.Target());
     const SceneObject& handle = block.Owner().GetComponentsInChildren<Blocks::ObjectTile>().at(0)->Owner();
-    _player.Drag(Player::At(handle), DropAim(cell));
+    _player.Drag(Player::At(handle), DropAim(cell, LeftHalfOfCell));
     // A block that was pushed out into the hand goes to the platform when it is dropped on nothing.
     if (_selector->Mode().IsPersonSelected()) _player.Drop(Player::OnScreen({}));
     if (!block.GetOccupiedInfo() || &block.GetOccupiedInfo()->MainTile->Owner() != &cell) {
@@ -173,9 +175,9 @@ void LevelPlayer::MoveBlock(const Move& move) {
     }
 }
 
-Player::Aim LevelPlayer::DropAim(const SceneObject& target) const {
+Player::Aim LevelPlayer::DropAim(const SceneObject& target, Vector2 offset) const {
     const char* field = _player.Style() == InputStyle::Touch ? "touchPositionOffset" : "offset";
-    return Player::InWorld(target.Position() - *FindField<Vector2>(_selector->Mode(), field));
+    return Player::InWorld(target.Position() + offset - *FindField<Vector2>(_selector->Mode(), field));
 }
 
 void LevelPlayer::CompleteStop() {

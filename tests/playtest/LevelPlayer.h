@@ -36,7 +36,7 @@ private:
     void MoveToSeat(const Move& move);
     void MoveBlock(const Move& move);
     /// Where the pointer must be for what it holds to land on `target`.
-    Testing::Player::Aim DropAim(const Engine::SceneObject& target) const;
+    Testing::Player::Aim DropAim(const Engine::SceneObject& target, Engine::Vector2 offset = {}) const;
     void CompleteStop();
     void Shoot(const std::string& moment) const;
 
