@@ -1,8 +1,5 @@
 #include "tests/benchmarks/Allocations.h"
 
-#include <cstdlib>
-#include <new>
-
 namespace {
 
 thread_local std::size_t allocationCount = 0;
@@ -13,16 +10,29 @@ std::size_t Benchmarks::AllocationCount() {
     return allocationCount;
 }
 
-void* operator new(std::size_t size) {
+// `new` ends up in these, and so do the libraries written in C. The sanitizers bring their own.
+#ifndef __SANITIZE_ADDRESS__
+// NOLINTBEGIN: the C library chose these names.
+extern "C" {
+
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) {
     ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* calloc(std::size_t count, std::size_t size) {
+    ++allocationCount;
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
+void* realloc(void* memory, std::size_t size) {
+    ++allocationCount;
+    return __libc_realloc(memory, size);
 }
+}
+// NOLINTEND
+#endif

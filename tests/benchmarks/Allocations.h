@@ -4,7 +4,7 @@
 
 namespace Benchmarks {
 
-/// How often this thread has called `new` so far.
+/// How often this thread has taken memory from the heap so far.
 std::size_t AllocationCount();
 
 }  // namespace Benchmarks

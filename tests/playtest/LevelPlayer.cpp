@@ -106,6 +106,7 @@ bool LevelPlayer::AwaitRound() {
         }
         if (_ended && !_shotPrefix.empty()) _game.Run(LevelEndSeconds);
         Shoot(_ended ? "end" : Format("{0}-arrived", CurrentStop()));
+        _selector = Global<World>().FindAll<MovePerson::PersonSelector>().at(0);
         return !_ended;
     }
     throw std::runtime_error("the dialog never ends");
@@ -126,7 +127,6 @@ void LevelPlayer::AnswerDialog() {
 void LevelPlayer::PlayRound(const Walkthrough& walkthrough) {
     const auto stop = static_cast<std::size_t>(CurrentStop());
     if (stop >= walkthrough.size()) throw std::runtime_error(Format("the walkthrough has no stop {0}", CurrentStop()));
-    _selector = Global<World>().FindAll<MovePerson::PersonSelector>().at(0);
     _firstMove = true;
     for (const Move& move : walkthrough[stop]) Make(move);
     CompleteStop();

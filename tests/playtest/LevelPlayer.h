@@ -25,6 +25,8 @@ public:
     /// Makes the moves of the current stop and completes it.
     void PlayRound(const Walkthrough& walkthrough);
     void PlayToEnd(const Walkthrough& walkthrough);
+    /// Where the pointer must be for what it holds to land on `target`.
+    Testing::Player::Aim DropAim(const Engine::SceneObject& target, Engine::Vector2 offset = {}) const;
 
     static int CurrentStop();
     static int Score();
@@ -35,8 +37,6 @@ private:
     void Make(const Move& move);
     void MoveToSeat(const Move& move);
     void MoveBlock(const Move& move);
-    /// Where the pointer must be for what it holds to land on `target`.
-    Testing::Player::Aim DropAim(const Engine::SceneObject& target, Engine::Vector2 offset = {}) const;
     void CompleteStop();
     void Shoot(const std::string& moment) const;
 
