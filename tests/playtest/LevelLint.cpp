@@ -1,12 +1,12 @@
 #include "tests/playtest/LevelLint.h"
 
 #include "engine/Core/TypeName.h"
-#include "game/Blocks/ObjectParent.h"
 #include "game/Events/Variables.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/People/Person.h"
 #include "game/People/PersonShape.h"
 #include "game/People/Traits/TraitBases.h"
+#include "tests/playtest/LuggageLint.h"
 #include "tests/playtest/TextLint.h"
 #include "tests/playtest/Workbench.h"
 
@@ -63,10 +63,6 @@ public:
             if (!rider->GetSeat() && !queue.IsWaiting(*rider))
                 _findings.Add("no room to wait for {0}", rider->Owner().Name());
             if (const auto* wisher = dynamic_cast<TraitableEntity*>(rider)) CheckWishes(*wisher);
-        }
-        for (const auto* block : Global<World>().FindAll<Blocks::ObjectParent>()) {
-            if (!block->GetOccupiedInfo() && !block->WillGoDown())
-                _findings.Add("{0} is on no floor", block->Owner().Name());
         }
     }
 
@@ -160,6 +156,7 @@ LevelFigures LintLevel(Findings& findings, Testing::TestApp& app, const Node& fi
         StopLint lint(findings, bench, figures);
         lint.CheckRiders();
         LintPlates(findings, bench);
+        LintLuggage(findings, stop);
         if (stop >= walkthrough.size()) {
             findings.Add("the walkthrough has no moves for stop {0}", stop);
             return figures;
