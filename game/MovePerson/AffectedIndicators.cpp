@@ -19,7 +19,7 @@ namespace {
 bool WantsNear(const Trait& trait) {
     if (const auto* nextToObject = dynamic_cast<const Office::IWantToBeNextToObject*>(&trait))
         return nextToObject->WantToBeNextToObject();
-    return dynamic_cast<const ICantStandPerson*>(&trait) == nullptr;
+    return !trait.Is<ICantStandPerson>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Scene/Fields.h"
 #include "game/Pointer/PointerHandler.h"
 #include "game/Pointer/VirtualMouseHandler.h"
+#include "game/Utils/Lists.h"
 
 namespace MovePerson::MoveBlocks {
 
@@ -156,15 +157,12 @@ void MoveBlocksAndPeopleMode::TryPlaceObject() {
 }
 
 void MoveBlocksAndPeopleMode::SelectTiles(const Blocks::FloorTiles& floorTiles) {
-    const auto lacks = [](const Blocks::FloorTiles& tiles, Ref<FloorTile> tile) {
-        return std::ranges::count(tiles, tile) == 0;
-    };
     for (const Ref<FloorTile>& tile : _floorTiles) {
-        if (tile && lacks(floorTiles, tile)) tile->HideHighlight();
+        if (tile && !Utils::Contains(floorTiles, tile)) tile->HideHighlight();
     }
     Vector2 sum;
     for (const Ref<FloorTile>& tile : floorTiles) {
-        if (lacks(_floorTiles, tile)) tile->ShowHighlight();
+        if (!Utils::Contains(_floorTiles, tile)) tile->ShowHighlight();
         sum += tile->Owner().Position();
     }
     _floorTiles = floorTiles;

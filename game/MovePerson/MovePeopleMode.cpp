@@ -7,9 +7,9 @@
 #include "engine/Widgets/EventSystem.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "game/MovePerson/PeopleQueue.h"
+#include "game/MovePerson/PlaceTags.h"
 #include "game/MovePerson/SeatMarker.h"
 #include "game/MovePerson/TouchSelectedAppearAnimation.h"
-#include "game/People/MovableObject.h"
 #include "game/People/Person.h"
 #include "game/Pointer/PointerHandler.h"
 #include "game/Pointer/Rumble.h"
@@ -26,13 +26,6 @@ using Pointer::PointerHandler;
 using Pointer::VirtualMouseHandler;
 
 namespace {
-
-bool Accepts(const Seat& seat, const People::MovableEntity& entity) {
-    const std::string& tag = seat.Owner().Tag();
-    if (tag == "PersonOnly") return dynamic_cast<const TraitableEntity*>(&entity) != nullptr;
-    if (tag == "ObjectOnly") return dynamic_cast<const People::Objects::MovableObject*>(&entity) != nullptr;
-    return tag == "Untagged";
-}
 
 bool IsFixed(const People::MovableEntity* occupant) {
     return occupant && !occupant->CanBeMoved();
@@ -151,7 +144,11 @@ void MovePeopleMode::UpdateDefault() {
     if (_selectedMovableEntity) {
         MoveEntity();
         // Under tap-to-hold, the press that grabs must not also drop.
-        if (IsDropInput() && (wasHolding || !IsTapToHold())) TryPlacePerson();
+        if (IsDropInput() && (wasHolding || !IsTapToHold())) {
+            TryPlacePerson();
+            // Nor must the press that drops grab the luggage underneath.
+            _mouseDownFrame = false;
+        }
     }
 
     PostUpdateMode();
@@ -241,7 +238,7 @@ Seat* MovePeopleMode::GetSeatOnMouse(const Entity& movableEntity) {
     const int count = Physics::OverlapCircle(SearchPoint(), _radius, _seatLayerMask, _results);
     for (const Physics::Hit& hit : std::span(_results).first(count)) {
         auto* seat = hit.collider->Owner().GetComponent<Seat>();
-        if (seat && Accepts(*seat, movableEntity)) return seat;
+        if (seat && Accepts(seat->Owner(), &movableEntity)) return seat;
     }
     return nullptr;
 }
@@ -481,7 +478,7 @@ bool MovePeopleMode::CanReturnToQueue(Entity& movableEntity) const {
 }
 
 bool MovePeopleMode::CanReturnToSeat(const Entity& movableEntity) const {
-    return _lastSeat && !_lastSeat->IsFilled() && Accepts(*_lastSeat, movableEntity);
+    return _lastSeat && !_lastSeat->IsFilled() && Accepts(_lastSeat->Owner(), &movableEntity);
 }
 
 void MovePeopleMode::ReturnToOrigin(Entity& movableEntity) {

@@ -1,5 +1,7 @@
 #include "game/MovePerson/ObjectOnlySeatHighlight.h"
 
+#include <utility>
+
 #include "engine/Scene/Fields.h"
 #include "game/People/MovableObject.h"
 
@@ -14,8 +16,9 @@ void ObjectOnlySeatHighlight::OnCreate() {
     _personHovered->Register(this, &ObjectOnlySeatHighlight::NewPersonHovered);
 }
 
-void ObjectOnlySeatHighlight::NewPersonHovered(People::MovableEntity* obj) const {
-    _highlight->SetActive(dynamic_cast<People::Objects::MovableObject*>(obj) != nullptr);
+void ObjectOnlySeatHighlight::NewPersonHovered(People::MovableEntity* obj) {
+    const bool isItem = dynamic_cast<People::Objects::MovableObject*>(obj) != nullptr;
+    if (std::exchange(_isHighlighted, isItem) != isItem) _highlight->SetActive(isItem);
 }
 
 }  // namespace MovePerson

@@ -12,10 +12,11 @@ public:
 
 private:
     void OnCreate() override;
-    void NewPersonHovered(People::MovableEntity* obj) const;
+    void NewPersonHovered(People::MovableEntity* obj);
 
     Engine::Ref<Events::MovableEntityEvent> _personHovered;
     Engine::Ref<Engine::SceneObject> _highlight;
+    bool _isHighlighted = false;
 };
 
 }  // namespace MovePerson

@@ -9,8 +9,8 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/Fields.h"
 #include "game/MovePerson/PeopleQueue.h"
-#include "game/People/MovableObject.h"
-#include "game/People/TraitableEntity.h"
+#include "game/MovePerson/PlaceTags.h"
+#include "game/People/MovableEntity.h"
 #include "game/Pointer/VirtualMouseHandler.h"
 #include "game/Utils/Lists.h"
 #include "game/Utils/Locators.h"
@@ -102,10 +102,7 @@ MovableEntity* SideWalk::GetFirstEntity() const {
 }
 
 bool SideWalk::IsValidForMovableEntity(const MovableEntity* entity) const {
-    const std::string& tag = Owner().Tag();
-    if (tag == "PersonOnly") return dynamic_cast<const People::TraitableEntity*>(entity) != nullptr;
-    if (tag == "ObjectOnly") return dynamic_cast<const People::Objects::MovableObject*>(entity) != nullptr;
-    return tag == "Untagged";
+    return Accepts(Owner(), entity);
 }
 
 Vector2 SideWalk::GetWorldPosition(Vector2Int cell, bool isArrow) const {

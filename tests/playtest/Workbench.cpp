@@ -5,6 +5,7 @@
 #include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "game/MovePerson/PeopleQueue.h"
+#include "game/MovePerson/PlaceTags.h"
 #include "game/Seats/InteractiveSeat.h"
 #include "game/Seats/SeatObjects/SeatObject.h"
 #include "game/Seats/SeatObjects/StreetLightWithMosquitos.h"
@@ -14,6 +15,7 @@ namespace Playtest {
 
 using namespace Engine;
 using InteractiveElements::InteractiveElement;
+using MovePerson::Accepts;
 using People::MovableEntity;
 using People::TraitableEntity;
 
@@ -45,11 +47,6 @@ void FindSwitches(const Testing::TestApp& app, std::vector<Workbench::Switch>& s
 }
 
 }  // namespace
-
-bool Accepts(const Seat& seat, const MovableEntity& rider) {
-    const std::string& tag = seat.Owner().Tag();
-    return tag == "Untagged" || tag == (dynamic_cast<const TraitableEntity*>(&rider) ? "PersonOnly" : "ObjectOnly");
-}
 
 Workbench::Workbench(Testing::TestApp& app) : _app(app), _seats(Global<World>().FindAll<Seat>()) {
     _seatList.assign(_seats.begin(), _seats.end());
@@ -119,8 +116,8 @@ void Workbench::MoveAtRandom() {
     Seat& seat = *Random::Pick(_seats);
     const MovableEntity* occupant = seat.GetEntity();
     const bool canSwap =
-        !occupant || (occupant->CanBeMoved() && (!rider.GetSeat() || Accepts(*rider.GetSeat(), *occupant)));
-    if (rider.CanBeMoved() && Accepts(seat, rider) && canSwap) Put(rider, seat);
+        !occupant || (occupant->CanBeMoved() && (!rider.GetSeat() || Accepts(rider.GetSeat()->Owner(), occupant)));
+    if (rider.CanBeMoved() && Accepts(seat.Owner(), &rider) && canSwap) Put(rider, seat);
 }
 
 void Workbench::Shuffle() {
@@ -130,7 +127,7 @@ void Workbench::Shuffle() {
     for (MovableEntity* rider : _riders) {
         if (rider->GetSeat()) continue;
         std::vector<Seat*> free = _seats;
-        std::erase_if(free, [rider](Seat* seat) { return seat->IsFilled() || !Accepts(*seat, *rider); });
+        std::erase_if(free, [rider](Seat* seat) { return seat->IsFilled() || !Accepts(seat->Owner(), rider); });
         if (free.empty()) throw ContentError(Format("there is no seat left for {0}", rider->Owner().Name()));
         Put(*rider, *Random::Pick(free));
     }

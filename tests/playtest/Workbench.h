@@ -79,7 +79,4 @@ private:
     bool _ended = false;
 };
 
-/// Whether the seat's tag lets this rider be dropped on it.
-bool Accepts(const Seat& seat, const People::MovableEntity& rider);
-
 }  // namespace Playtest

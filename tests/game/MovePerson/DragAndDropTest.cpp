@@ -8,23 +8,18 @@
 #include "game/MovePerson/SideWalk.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
-#include "tests/Support/GameApp.h"
-#include "tests/Support/Player.h"
+#include "tests/game/MovePerson/Stage.h"
 
 namespace {
 
 using namespace Engine;
 using Testing::InputStyle;
+using Testing::Nowhere;
 using Testing::Player;
 
 // Ann and Bob sit on A and B, Fay cannot be moved from F, and the bag lies on the rack, which takes only items.
 // Cat and Dan fill the two cells of the sidewalk.
 constexpr const char* Scene = R"(
-children:
-  Cameras: {template: cameras/menu}
-  Pointer: {template: services/pointer}
-  Events: {template: ui/events}
-  Sound: {template: services/sound}
   Interaction: {template: level/interaction}
   Stop: {template: level/stop, with: {at: [-4, -4], cells: [[0, 0], [3, 0]], area: [5, 2], middle: [2, 1]}, BusStop: ~}
   Prop: {template: props/base, position: [6, -3]}
@@ -42,14 +37,11 @@ children:
   Fay: {template: people/passenger, Person: {canBeMoved: false}}
   Bag: {template: people/item, MovableObject: {owner: Bob}})";
 
-const Player::Aim Nowhere = Player::InWorld({6, 4});
 const Player::Aim FirstCell = Player::InWorld({-3.5F, -3.2F});
 
-class Bus : public Testing::GameApp {
+class Bus : public Testing::Stage {
 public:
-    explicit Bus(InputStyle style) : player(*this, style) {
-        Load(Scene);
-        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(style == InputStyle::Tap);
+    explicit Bus(InputStyle style) : Stage(style, Scene) {
         Find<MovePerson::SideWalk>("SideWalk").EnableSideWalk();
         for (const char* name : {"Cat", "Dan"}) Queue().AddMovableEntity(Find<People::MovableEntity>(name));
         Step(3);
@@ -57,13 +49,10 @@ public:
     }
 
     static MovePerson::PeopleQueue& Queue() { return GetAsset<MovePerson::PeopleQueue>("seating/people-queue"); }
-    static void Fire(const std::string& event) { GetAsset<Events::BaseEvent>("events/" + event).Fire(); }
 
-    Player::Aim At(const std::string& name) const { return Player::At(Find(name)); }
     Player::Aim Over(const std::string& seat) const {
         return Player::InWorld(Find(seat).Position() + Vector2{0, 0.4F});
     }
-    bool Shows(const std::string& path) const { return Find(path).IsActiveInHierarchy(); }
 
     /// A seat's name, "sidewalk" or "held"; two of them, or "lost", when something has gone wrong.
     std::string Where(const std::string& name) const {
@@ -75,8 +64,6 @@ public:
         if (!places.empty()) return places;
         return GetAsset<MovePerson::MovePeopleMode>("pointer/move-people").IsPersonSelected() ? "held" : "lost";
     }
-
-    Player player;
 };
 
 TEST(DragAndDrop, SeatsAWaitingPassengerWithEveryInput) {
