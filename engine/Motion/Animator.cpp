@@ -52,7 +52,8 @@ void Animator::SetFloat(AnimatorId name, float value) {
 }
 
 void Animator::Play(AnimatorId state) {
-    const auto found = std::ranges::find(_controller->States(), state, &AnimatorState::name);
+    const auto isWanted = [state](const AnimatorState& each) { return each.name == state || each.path == state; };
+    const auto found = std::ranges::find_if(_controller->States(), isWanted);
     if (found != _controller->States().end())
         _requested = static_cast<std::size_t>(found - _controller->States().begin());
 }

@@ -56,6 +56,7 @@ void AnimatorController::Machine::Read(const Node& node, Reader& reader) {
 
     for (const Draft& draft : drafts) {
         states.emplace_back().name = draft.name.Text();
+        states.back().path = "Base Layer." + draft.name.Text();
         if (IndexOfState(draft.name) + 1 != states.size()) draft.name.Fail("there is a state of this name already");
     }
     for (std::size_t i = 0; i < drafts.size(); ++i) Fill(states[i], drafts[i], reader);

@@ -29,6 +29,7 @@ struct AnimatorState {
     };
 
     AnimatorId name;
+    AnimatorId path;  ///< "Base Layer." and the name; there is only that one layer.
     std::optional<Condition> when;
     std::vector<std::size_t> from;  ///< The states in which `when` counts; empty for all.
     std::optional<std::size_t> next;

@@ -37,13 +37,11 @@ Node InFolder(const char* folder, const Node& name) {
 Node::Entry Subject(const People::Traits::Trait& trait, const Node& argument) {
     using namespace People::Traits;
     const bool given = !argument.IsNull();
-    if (dynamic_cast<const Wedding::PersonTrait*>(&trait)) return {"person", argument};
-    if (dynamic_cast<const MovableEntityTrait*>(&trait)) return {"movableEntities", argument};
-    if (dynamic_cast<const PositionTraits::NumberTrait*>(&trait)) return {"number", argument};
-    if (dynamic_cast<const Wedding::FamilyTrait*>(&trait))
-        return {"shape", given ? InFolder("shapes", argument) : argument};
-    if (dynamic_cast<const Wedding::FoodTrait*>(&trait))
-        return {"food", given ? InFolder("foods", argument) : argument};
+    if (trait.Is<Wedding::PersonTrait>()) return {"person", argument};
+    if (trait.Is<MovableEntityTrait>()) return {"movableEntities", argument};
+    if (trait.Is<PositionTraits::NumberTrait>()) return {"number", argument};
+    if (trait.Is<Wedding::FamilyTrait>()) return {"shape", given ? InFolder("shapes", argument) : argument};
+    if (trait.Is<Wedding::FoodTrait>()) return {"food", given ? InFolder("foods", argument) : argument};
     return {};
 }
 
@@ -115,7 +113,7 @@ void AddHabits(Node& passenger, const std::string& name) {
     passenger.Set("PeopleDresser", Node::Map({{"happyChosen", Format("Happy0{0}", smile)}}));
 }
 
-Node Describe(const Node& boarder) {
+Node BoarderObject(const Node& boarder) {
     RejectUnknownKeys(boarder, {"name", "kind", "label", "look", "outfit", "accessory", "prop", "food", "age", "leaves",
                                 "wishes", "changes", "seat", "fixed", "shape", "owner", "achievement"});
     const Kind& kind = KindOf(boarder);
@@ -135,9 +133,10 @@ void AddBoarders(SceneDraft& scene, const std::string& stop, const Node& boarder
     Node names = Node::List();
     for (const Node& boarder : boarders.Items()) {
         const Node& name = boarder.Get("name");
+        if (name.Text().empty()) name.Fail("a boarder needs a name");
         if (std::ranges::count(names.Items(), name.Text(), &Node::Text) > 0)
             name.Fail(Format("'{0}' boards twice", name.Text()));
-        scene.Override(stop + "/" + name.Text(), Describe(boarder));
+        scene.Override(stop + "/" + name.Text(), BoarderObject(boarder));
         names.Append(name);
     }
     scene.SetField(stop, "BusStop", "peopleAtStop", names);

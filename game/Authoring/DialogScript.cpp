@@ -24,7 +24,6 @@ Node Speech(const Node& line, const char* passengerType, const char* driverType)
     Node node = NodeFor(line.Get("say"), passengerType, driverType);
     node.Set("localizationKey", line.Get("text"));
     node.Set("faceState", line.Find("face") ? line["face"] : Node("TalkHappy_D"));
-    if (line.Find("left") && node.Find("person")) node.Set("lookLeft", line["left"]);
     return node;
 }
 
@@ -72,8 +71,10 @@ private:
             options.Append(answer.Get("text"));
         }
         const Node reply = Node::Map({{"say", line["reply"]}, {"text", line["text"]}, {"face", "Happy_D"}});
-        Node question =
-            Speech(line.Find("reply") ? reply : line, "DialogLineWithOptions", "DriverDialogLineWithOptions");
+        const Node& answerer = line.Find("reply") ? reply : line;
+        Node question = Speech(answerer, "DialogLineWithOptions", "DriverDialogLineWithOptions");
+        // The driver's question has no pose of its own.
+        if (answerer.Find("left") && question.Find("person")) question.Set("lookLeft", answerer["left"]);
         question.Set("options", options);
         question.Set("outputs", outputs);
         return question;

@@ -74,6 +74,13 @@ void ConnectScript(SceneDraft& scene, const Node& stops) {
     }
 }
 
+/// A map keeps those of the venue's keys that the level leaves out; anything else is replaced whole.
+Node Overlaid(Node venueValue, const Node& levelValue) {
+    if (!venueValue.IsMap() || !levelValue.IsMap()) return levelValue;
+    for (const auto& [key, value] : levelValue.Entries()) venueValue.Set(key, value);
+    return venueValue;
+}
+
 }  // namespace
 
 Node WithVenueDefaults(const Node& level) {
@@ -82,14 +89,7 @@ Node WithVenueDefaults(const Node& level) {
         venue.Fail(Engine::Format("there is no venue '{0}'", venue.Text()));
     }
     Node merged = Engine::LoadYaml(Engine::ContentFile("venues", venue.Text())).At(level.GetPlace());
-    for (const auto& [key, value] : level.Entries()) {
-        Node combined = merged[key];
-        if (!combined.IsMap() || !value.IsMap())
-            combined = value;
-        else
-            for (const auto& [innerKey, innerValue] : value.Entries()) combined.Set(innerKey, innerValue);
-        merged.Set(key, combined);
-    }
+    for (const auto& [key, value] : level.Entries()) merged.Set(key, Overlaid(merged[key], value));
     return merged;
 }
 

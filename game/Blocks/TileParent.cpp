@@ -51,10 +51,10 @@ void TileParent<T>::CalculateTilePositions() {
     _width = RoundToInt((_xMax - _xMin) / _tileSize.x) + 1;
     _height = RoundToInt((_yMax - _yMin) / _tileSize.y) + 1;
 
-    const Vector2Int size =
-        _doubleGrid ? Vector2Int{DoubledCount(_width), DoubledCount(_height)} : Vector2Int{_width, _height};
+    _tiledWidth = _doubleGrid ? DoubledCount(_width) : _width;
+    _tiledHeight = _doubleGrid ? DoubledCount(_height) : _height;
     const Vector2Int shift = _doubleGrid ? Vector2Int{DoubledShift(_width), DoubledShift(_height)} : Vector2Int{};
-    _tiles = Extensions::TArray<Engine::Ref<T>>(size);
+    _tiles = Extensions::TArray<Engine::Ref<T>>(_tiledWidth, _tiledHeight);
     for (const Engine::Ref<T>& tile : _tilesList) {
         tile->Position = PositionToGrid(tile->Owner().LocalPosition()) + shift;
         _tiles[tile->Position] = tile;

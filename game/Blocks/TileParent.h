@@ -16,8 +16,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     /// The size of the cell array, which is larger than the grid when it is doubled.
-    int TiledWidth() const { return _tiles.Size().x; }
-    int TiledHeight() const { return _tiles.Size().y; }
+    int TiledWidth() const { return _tiledWidth; }
+    int TiledHeight() const { return _tiledHeight; }
 
     const Extensions::TArray<Engine::Ref<T>>& GetTiles() const { return _tiles; }
     /// None outside the grid and in its holes.
@@ -39,6 +39,8 @@ private:
     bool _doubleGrid = false;
     int _width = 0;
     int _height = 0;
+    int _tiledWidth = 0;
+    int _tiledHeight = 0;
     Extensions::TArray<Engine::Ref<T>> _tiles;
     float _xMax = 0;
     float _xMin = 0;

@@ -9,7 +9,7 @@ namespace InteractiveElements {
 namespace {
 
 constexpr Engine::AnimatorId Open = "Open";
-constexpr Engine::AnimatorId PlayState = "Play";
+constexpr Engine::AnimatorId PlayState = "Base Layer.Play";
 
 }  // namespace
 

@@ -11,9 +11,6 @@
 namespace People {
 namespace {
 
-constexpr Engine::AnimatorId SpeedHash = "Speed";
-constexpr Engine::AnimatorId BlinkHash = "Blink";
-
 Engine::SceneObject* MakeUnder(Engine::Ref<Engine::Template> content, Engine::Ref<Engine::SceneObject> parent) {
     return content ? &content->Instantiate(parent.Get()) : nullptr;
 }
@@ -75,7 +72,7 @@ void BaseDresser::OnEnable() {
 }
 
 void BaseDresser::OnStart() {
-    _faceAnimator->SetFloat(SpeedHash, Engine::Random::Range(_minSpeed, _maxSpeed));
+    _faceAnimator->SetFloat(_speedHash, Engine::Random::Range(_minSpeed, _maxSpeed));
     _faceAnimator->SetBool(GetCurrentHash(), true);
     if (_currentState != FaceState::Regular) _followMouse->StopFollow();
 }
@@ -104,7 +101,7 @@ void BaseDresser::EnterState() {
 Engine::Routine BaseDresser::Blink() {
     while (true) {
         co_await Engine::Seconds{Engine::Random::Range(_minBlinkTime, _maxBlinkTime)};
-        _faceAnimator->SetTrigger(BlinkHash);
+        _faceAnimator->SetTrigger(_blinkHash);
     }
 }
 

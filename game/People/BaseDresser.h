@@ -51,6 +51,9 @@ protected:
     std::string _happyChosen = "Happy01";
 
 private:
+    static constexpr Engine::AnimatorId _speedHash = "Speed";
+    static constexpr Engine::AnimatorId _blinkHash = "Blink";
+
     bool IsShowing(FaceState state) const;
     void LeaveState();
     void EnterState();

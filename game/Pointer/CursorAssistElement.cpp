@@ -7,6 +7,7 @@
 #include "engine/Scene/Fields.h"
 #include "engine/Widgets/Button.h"
 #include "engine/Widgets/Canvas.h"
+#include "game/Utils/Lists.h"
 #include "game/Utils/Locators.h"
 
 namespace Pointer {
@@ -46,7 +47,7 @@ void CursorAssistElementRepository::Describe(Fields& fields) {
 }
 
 void CursorAssistElementRepository::AddElement(CursorAssistElement& element) {
-    if (std::find(_elements.begin(), _elements.end(), &element) == _elements.end()) _elements.emplace_back(element);
+    Utils::AddOnce(_elements, &element);
 }
 
 void CursorAssistElementRepository::RemoveElement(const CursorAssistElement& element) {

@@ -11,6 +11,13 @@ namespace Utils {
 
 using namespace Engine;
 
+namespace {
+
+/// How far the pointer travels to start a drag, as a share of the screen's diagonal.
+constexpr float ShareOfDiagonal = 0.01F;
+
+}  // namespace
+
 void DragInteraction::Process(InteractionContext& context) {
     if (context.TimerHasExpired()) return context.PerformedAndStayPerformed();
     if (context.Phase() == InputPhase::Waiting) return Begin(context);
@@ -24,21 +31,24 @@ void DragInteraction::Process(InteractionContext& context) {
 }
 
 void DragInteraction::Begin(InteractionContext& context) {
-    if (!context.IsActuated(PressPoint)) return;
-    _timePressed = context.Time();
-    _vector = {};
+    if (!context.IsActuated(pressPoint)) return;
+    m_TimePressed = context.Time();
+    vector = {};
     context.Started();
-    context.SetTimeout(Duration);
+    context.SetTimeout(duration);
 }
 
 void DragInteraction::Follow(InteractionContext& context) {
-    if (context.IsVectorControl()) _vector += context.ControlValue();
-    if (context.Time() - _timePressed >= Duration || _vector.Length() >= ShareOfDiagonal * Screen::Size().Length())
+    if (context.IsVectorControl()) vector += context.ControlValue();
+    if (context.Time() - m_TimePressed >= duration || vector.Length() >= ShareOfDiagonal * Screen::Size().Length())
         context.PerformedAndStayPerformed();
 }
 
 void DragInteractionInstaller::Install() {
     Global<InputRegistry>().AddInteraction<DragInteraction>("Drag");
+}
+
+void DragComposite::Init() {
     Global<InputRegistry>().AddComposite<DragComposite>("Drag");
 }
 
@@ -48,14 +58,16 @@ void TestInputBehaviour::Describe(Fields& fields) {
 }
 
 void TestInputBehaviour::OnStart() {
-    LogPhases(*_tap, "TAP");
-    LogPhases(*_hold, "HOLD");
+    LogOn(_tap->Started, "TAP STARTED");
+    LogOn(_tap->Performed, "TAP PERFORMED");
+    LogOn(_tap->Canceled, "TAP CANCELLED");
+    LogOn(_hold->Started, "HOLD STARTED");
+    LogOn(_hold->Performed, "HOLD PERFORMED");
+    LogOn(_hold->Canceled, "HOLD CANCELLED");
 }
 
-void TestInputBehaviour::LogPhases(InputAction& action, const char* name) {
-    action.Started.Register(this, [name] { Log::Info("{0} STARTED", name); });
-    action.Performed.Register(this, [name] { Log::Info("{0} PERFORMED", name); });
-    action.Canceled.Register(this, [name] { Log::Info("{0} CANCELLED", name); });
+void TestInputBehaviour::LogOn(Signal<>& phase, const char* line) {
+    phase.Register(this, [line] { Log::Info("{0}", line); });
 }
 
 }  // namespace Utils

@@ -1,5 +1,7 @@
 #include "game/Pointer/GlyphRepository.h"
 
+#include <array>
+
 #include "engine/Graphics/Sprite.h"
 #include "engine/Input/ControlSchemes.h"
 #include "engine/Input/InputAction.h"
@@ -16,41 +18,42 @@ namespace {
 struct Glyph {
     std::string_view controlPath;
     const char* spriteName;
+    GamepadIcons::Icon GamepadIcons::* icon;
 };
 
-constexpr std::array<Glyph, GamepadIcons::Count> Glyphs{{
-    {"buttonSouth", "south"},
-    {"buttonNorth", "north"},
-    {"buttonEast", "east"},
-    {"buttonWest", "west"},
-    {"start", "start"},
-    {"select", "select"},
-    {"leftTrigger", "left-trigger"},
-    {"rightTrigger", "right-trigger"},
-    {"leftShoulder", "left-shoulder"},
-    {"rightShoulder", "right-shoulder"},
-    {"dpad", "dpad"},
-    {"dpad/up", "dpad-up"},
-    {"dpad/down", "dpad-down"},
-    {"dpad/left", "dpad-left"},
-    {"dpad/right", "dpad-right"},
-    {"leftStick", "left-stick"},
-    {"rightStick", "right-stick"},
-    {"leftStickPress", "left-stick-press"},
-    {"rightStickPress", "right-stick-press"},
-    {"touchpadButton", "touch-pad"},
-}};
+constexpr auto Glyphs = std::to_array<Glyph>({
+    {"buttonSouth", "south", &GamepadIcons::buttonSouth},
+    {"buttonNorth", "north", &GamepadIcons::buttonNorth},
+    {"buttonEast", "east", &GamepadIcons::buttonEast},
+    {"buttonWest", "west", &GamepadIcons::buttonWest},
+    {"start", "start", &GamepadIcons::startButton},
+    {"select", "select", &GamepadIcons::selectButton},
+    {"leftTrigger", "left-trigger", &GamepadIcons::leftTrigger},
+    {"rightTrigger", "right-trigger", &GamepadIcons::rightTrigger},
+    {"leftShoulder", "left-shoulder", &GamepadIcons::leftShoulder},
+    {"rightShoulder", "right-shoulder", &GamepadIcons::rightShoulder},
+    {"dpad", "dpad", &GamepadIcons::dpad},
+    {"dpad/up", "dpad-up", &GamepadIcons::dpadUp},
+    {"dpad/down", "dpad-down", &GamepadIcons::dpadDown},
+    {"dpad/left", "dpad-left", &GamepadIcons::dpadLeft},
+    {"dpad/right", "dpad-right", &GamepadIcons::dpadRight},
+    {"leftStick", "left-stick", &GamepadIcons::leftStick},
+    {"rightStick", "right-stick", &GamepadIcons::rightStick},
+    {"leftStickPress", "left-stick-press", &GamepadIcons::leftStickPress},
+    {"rightStickPress", "right-stick-press", &GamepadIcons::rightStickPress},
+    {"touchpadButton", "touch-pad", &GamepadIcons::touchPadButton},
+});
 
 }  // namespace
 
 void GamepadIcons::Read(const Node& sheet, Reader& reader) {
-    for (std::size_t i = 0; i < Count; ++i)
-        reader.Read(Node(sheet.Text() + "/" + Glyphs[i].spriteName).At(sheet.GetPlace()), _sprites[i]);
+    for (const Glyph& glyph : Glyphs)
+        reader.Read(Node(sheet.Text() + "/" + glyph.spriteName).At(sheet.GetPlace()), this->*glyph.icon);
 }
 
 Ref<Sprite> GamepadIcons::GetSprite(std::string_view controlPath) const {
-    for (std::size_t i = 0; i < Count; ++i) {
-        if (Glyphs[i].controlPath == controlPath) return _sprites[i];
+    for (const Glyph& glyph : Glyphs) {
+        if (glyph.controlPath == controlPath) return this->*glyph.icon;
     }
     return nullptr;
 }

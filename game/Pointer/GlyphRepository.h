@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/Core/Signal.h"
@@ -18,16 +17,19 @@ class Sprite;
 namespace UI::Input {
 
 /// The pictures of one family of gamepads' controls. Content names their sheet, on which each has its usual name.
-class GamepadIcons {
-public:
-    static constexpr std::size_t Count = 20;
+struct GamepadIcons {
+    using Icon = Engine::Ref<Engine::Sprite>;
+
+    Icon buttonSouth, buttonNorth, buttonEast, buttonWest;
+    Icon startButton, selectButton;
+    Icon leftTrigger, rightTrigger, leftShoulder, rightShoulder;
+    Icon dpad, dpadUp, dpadDown, dpadLeft, dpadRight;
+    Icon leftStick, rightStick, leftStickPress, rightStickPress;
+    Icon touchPadButton;
 
     void Read(const Engine::Node& sheet, Engine::Reader& reader);
     /// None for a control that has no picture.
-    Engine::Ref<Engine::Sprite> GetSprite(std::string_view controlPath) const;
-
-private:
-    std::array<Engine::Ref<Engine::Sprite>, Count> _sprites;
+    Icon GetSprite(std::string_view controlPath) const;
 };
 
 /// Answers which button works an action, drawn as on the gamepad in the player's hands.

@@ -1,6 +1,6 @@
 #include "game/Pointer/PointerHandler.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/Core/Global.h"
 #include "engine/Core/Time.h"
@@ -11,19 +11,12 @@
 #include "engine/Input/PlayerInput.h"
 #include "engine/Scene/Fields.h"
 #include "game/Pointer/VirtualMouseHandler.h"
+#include "game/Utils/Lists.h"
 #include "game/Utils/Locators.h"
 
 namespace Pointer {
 
 using namespace Engine;
-
-namespace {
-
-void AddOnce(std::vector<int>& panels, int panel) {
-    if (std::ranges::find(panels, panel) == panels.end()) panels.push_back(panel);
-}
-
-}  // namespace
 
 Ref<PointerHandler> PointerHandler::Instance() {
     return Global<Ref<PointerHandler>>();
@@ -79,7 +72,7 @@ void PointerHandler::OnLateUpdate() {
 }
 
 void PointerHandler::PanelHovered(int panel) {
-    AddOnce(_panelsHovered, panel);
+    Utils::AddOnce(_panelsHovered, panel);
     SetPointerImage();
 }
 
@@ -89,7 +82,7 @@ void PointerHandler::PanelStoppedHovering(int panel) {
 }
 
 void PointerHandler::PanelClicked(int panel) {
-    AddOnce(_panelsClicked, panel);
+    Utils::AddOnce(_panelsClicked, panel);
     SetPointerImage();
 }
 

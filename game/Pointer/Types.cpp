@@ -26,6 +26,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<UI::Input::GlyphRepository>();
     types.Add<Utils::TestInputBehaviour>();
     Utils::DragInteractionInstaller::Install();
+    Utils::DragComposite::Init();
 }
 
 }  // namespace Pointer

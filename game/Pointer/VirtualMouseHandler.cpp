@@ -21,7 +21,7 @@ namespace {
 constexpr float WeakestFlick = 0.1F;
 
 struct SchemeState {
-    std::string previousControlScheme;
+    std::string _previousControlScheme;
 };
 
 float KeepFromEdges(float coordinate, float screenSize, float padding) {
@@ -31,7 +31,7 @@ float KeepFromEdges(float coordinate, float screenSize, float padding) {
 }  // namespace
 
 const std::string& VirtualMouseHandler::CurrentControlScheme() {
-    return Global<SchemeState>().previousControlScheme;
+    return Global<SchemeState>()._previousControlScheme;
 }
 
 bool VirtualMouseHandler::IsTouch() {
@@ -98,7 +98,7 @@ void VirtualMouseHandler::ChangeScheme(std::string_view scheme) {
     const std::string& previous = CurrentControlScheme();
     if (scheme == _mouseScheme) {
         Log::Info("CURRENT MOUSE {0}", _mouseScheme);
-        if (IsSteered(previous)) Mouse::Warp(VirtualMouse::Position());
+        if (!previous.empty() && previous != _touchScheme) Mouse::Warp(VirtualMouse::Position());
     } else if (IsSteered(scheme) && previous == _mouseScheme) {
         VirtualMouse::SetPosition(Mouse::Position());
     }
@@ -107,7 +107,7 @@ void VirtualMouseHandler::ChangeScheme(std::string_view scheme) {
 
 void VirtualMouseHandler::ApplyScheme(std::string_view scheme) {
     Mouse::HideCursor();
-    Global<SchemeState>().previousControlScheme = scheme;
+    Global<SchemeState>()._previousControlScheme = scheme;
     ControlChanged.Fire();
 }
 

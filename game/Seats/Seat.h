@@ -109,18 +109,10 @@ public:
     void RemoveSeatCharacteristic(const Seats::SeatCharacteristic& characteristic);
     bool HasSeatCharacteristic(const Seats::SeatCharacteristic& characteristic) const;
 
-    /// Whether an attached characteristic is a `T` that passes the test.
-    template <class T, class Test>
-    bool HasSeatCharacteristic(Test test) const {
-        return std::any_of(_seatCharacteristics.begin(), _seatCharacteristics.end(), [&test](const auto& attached) {
-            const T* typed = attached.template As<T>();
-            return typed && test(*typed);
-        });
-    }
-
     template <class T>
     bool HasSeatCharacteristic() const {
-        return HasSeatCharacteristic<T>([](const T&) { return true; });
+        const auto isOfType = [](const auto& attached) { return attached.template As<T>() != nullptr; };
+        return std::any_of(_seatCharacteristics.begin(), _seatCharacteristics.end(), isOfType);
     }
 
     template <class T>

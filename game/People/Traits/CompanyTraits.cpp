@@ -4,6 +4,7 @@
 #include "engine/Scene/Fields.h"
 #include "game/People/PersonShape.h"
 #include "game/People/Traits/RingScans.h"
+#include "game/Utils/Lists.h"
 
 namespace People::Traits {
 namespace {
@@ -61,8 +62,7 @@ bool IWantToBeWithGang::IsTogether(Seat& seat, const PersonGang& gang) {
     _reached.assign(1, seat);
     for (std::size_t next = 0; next < _reached.size(); ++next) {
         for (const Engine::Ref<Seat>& neighbour : _reached[next]->GetTier1Seats()) {
-            const bool isNew = std::find(_reached.begin(), _reached.end(), neighbour) == _reached.end();
-            if (isNew && gang.Includes(neighbour->GetPerson())) _reached.push_back(neighbour);
+            if (gang.Includes(neighbour->GetPerson())) Utils::AddOnce(_reached, neighbour);
         }
     }
     const auto isReached = [this](const Engine::Ref<Person>& member) { return Holds(_reached, member.Get()); };

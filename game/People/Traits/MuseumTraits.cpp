@@ -19,7 +19,7 @@ void IDontWantThisObjectNextToMeMuseum::UpdateTrait(Seat& seat) {
 void IWantToBeNextFromPlace::UpdateTrait(Seat& seat) {
     const PersonShape* place = RequireShape(seat);
     if (place) _locKeyPlace = place->GetLocalizationKey();
-    ScoreIf(Wedding::IBelongToFamily::AnyMember(seat.GetTier1Seats(), place));
+    ScoreIf(Wedding::IBelongToFamily::AnyMember(seat.GetTier1Seats(), place, Me(seat)));
 }
 
 }  // namespace People::Traits::Museum

@@ -1,6 +1,6 @@
 #include "game/People/Traits/MusicRestaurantTraits.h"
 
-#include <functional>
+#include <algorithm>
 
 #include "engine/Scene/Fields.h"
 #include "game/People/TraitableEntity.h"
@@ -17,7 +17,8 @@ void DanceTrait::Describe(Engine::Fields& fields) {
 }
 
 void DanceWhenMusic::UpdateTrait(Seat& seat) {
-    const bool isNoise = seat.HasSeatCharacteristic<MusicCharacteristic>(std::mem_fn(&MusicCharacteristic::IsNoise));
+    const bool isNoise =
+        std::ranges::any_of(seat.GetCharacteristicsOfType<MusicCharacteristic>(), &MusicCharacteristic::IsNoise);
     if (!isNoise && seat.HasSeatCharacteristic<MusicCharacteristic>()) Me(seat).AddActions(Dancing());
     ScoreIf(!isNoise);
 }
@@ -37,8 +38,8 @@ void SpeakerTrait::Describe(Engine::Fields& fields) {
 
 bool SpeakerTrait::IsCloseToASpeaker(const Seat& seat) const {
     const Engine::Vector2 position = Me(seat).Owner().Position();
-    return seat.HasSeatCharacteristic<MusicCharacteristic>([&](const MusicCharacteristic& sound) {
-        return sound.Speaker() && Engine::Distance(sound.Speaker()->Owner().Position(), position) < _distance;
+    return std::ranges::any_of(seat.GetCharacteristicsOfType<MusicCharacteristic>(), [&](const auto* sound) {
+        return sound->Speaker() && Engine::Distance(sound->Speaker()->Owner().Position(), position) < _distance;
     });
 }
 

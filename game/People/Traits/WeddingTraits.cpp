@@ -11,15 +11,16 @@ void IBelongToFamily::UpdateTrait(Seat& /*seat*/) {
     ScoreIf(true);
 }
 
-bool IBelongToFamily::AnyMember(SeatSpan seats, const PersonShape* family) {
-    return family && AnyPerson(seats, [family](const Person& person) {
-               const auto* belonging = person.GetTrait<IBelongToFamily>();
-               return belonging && person.GetAdditionalShape(*belonging) == family;
-           });
+bool IBelongToFamily::AnyMember(SeatSpan seats, const PersonShape* family, const TraitableEntity& me) {
+    if (!family) return false;
+    return AnyPerson(seats, [&](const Person& person) {
+        const auto* belonging = person.GetTrait<IBelongToFamily>();
+        return &person != &me && belonging && person.GetAdditionalShape(*belonging) == family;
+    });
 }
 
 void IWantToBeWithFamily::UpdateTrait(Seat& seat) {
-    ScoreIf(IBelongToFamily::AnyMember(seat.GetTier3Seats(), RequireShape(seat)));
+    ScoreIf(IBelongToFamily::AnyMember(seat.GetTier3Seats(), RequireShape(seat), Me(seat)));
 }
 
 void ICantStandFamily::Describe(Engine::Fields& fields) {
@@ -28,7 +29,8 @@ void ICantStandFamily::Describe(Engine::Fields& fields) {
 }
 
 void ICantStandFamily::UpdateTrait(Seat& seat) {
-    ScoreIf(!AnyPerson(seat.GetTier3Seats(), [this](const Person& person) { return person.HasTrait(*_trait); }));
+    const auto isUnwelcome = [&](const Person& person) { return &person != &Me(seat) && person.HasTrait(*_trait); };
+    ScoreIf(!AnyPerson(seat.GetTier3Seats(), isUnwelcome));
 }
 
 void IWantToBeNearTheSpecialSeat::UpdateTrait(Seat& seat) {

@@ -9,8 +9,8 @@ namespace People::Traits::Wedding {
 class IBelongToFamily final : public FamilyTrait {
 public:
     void UpdateTrait(Seat& seat) override;
-    /// Whether a person in one of the seats belongs to the family.
-    static bool AnyMember(SeatSpan seats, const PersonShape* family);
+    /// Whether a person in one of the seats, other than `me`, belongs to the family.
+    static bool AnyMember(SeatSpan seats, const PersonShape* family, const TraitableEntity& me);
 };
 
 /// Wants a member of one family at its table.
