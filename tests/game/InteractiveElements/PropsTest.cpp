@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/Data/SceneLoader.h"
 #include "engine/Motion/Animator.h"
 #include "engine/Physics/Collider2D.h"
 #include "game/Achievements/AchievementConfig.h"
 #include "game/InteractiveElements/ActivateObjectInteractiveElementListener.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "tests/Support/GameApp.h"
+#include "tests/Support/Player.h"
 
 namespace {
 
@@ -118,6 +120,16 @@ Animator2StatesInteractiveElementListener: {interactiveElement: ., animator: ., 
     object->SetActive(true);
     app.Step(2);
     EXPECT_EQ(app.Find("Pivot").LocalPosition().x, 1);
+}
+
+TEST(MenuProp, TheTitleRocksWhenClicked) {
+    Testing::GameApp app;
+    Engine::Global<Engine::SceneLoader>().LoadNow("menu");
+    app.Run(3);
+    Testing::Player(app, Testing::InputStyle::Mouse).Click("Sway/Title");
+    EXPECT_NE(app.Find("MainMenu/Heading").Rotation(), 0);
+    app.Run(1);
+    EXPECT_NEAR(app.Find("MainMenu/Heading").Rotation(), 0, 0.001);
 }
 
 }  // namespace
