@@ -7,6 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(VELLOMOOR_WERROR "Treat warnings as errors" OFF)
 option(VELLOMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELLOMOOR_FUZZ "Build the fuzzers, which takes Clang" OFF)
 
 # g++ 12 reports -Wrestrict inside std::string for harmless concatenations.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
@@ -16,6 +17,9 @@ endif()
 if(VELLOMOOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VELLOMOOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -43,7 +43,10 @@ void TestApp::Restart() {
 }
 
 void TestApp::Step(int frames, float frameTime) {
-    for (int i = 0; i < frames; ++i) _application->Step(frameTime);
+    for (int i = 0; i < frames; ++i) {
+        _application->Step(frameTime);
+        Stepped.Fire();
+    }
 }
 
 void TestApp::Run(float seconds) {

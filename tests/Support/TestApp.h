@@ -55,6 +55,11 @@ public:
     bool HasLogged(const std::string& part) const;
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+    /// For runs that are too long to remember it all.
+    void ForgetLog() { _lines = _warnings = _errors = {}; }
+
+    /// Between one frame and the next, whoever is stepping.
+    Engine::Signal<> Stepped;
 
 private:
     void Record(Engine::Log::Level level, std::string_view line);

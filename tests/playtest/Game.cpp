@@ -39,6 +39,12 @@ std::string LevelFile(const std::string& level) {
     return level.ends_with(".yaml") ? level : ContentFile("levels", level);
 }
 
+std::vector<std::string> LevelsMeant(const std::string& level) {
+    if (level != "all") return {level};
+    const Testing::GameApp app;
+    return ListContent("levels");
+}
+
 Game::Game(bool drawn) : GameApp(drawn ? Testing::WithGraphics() : Setup{}) {
     RunToMainMenu();
 }

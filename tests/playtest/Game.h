@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/Support/GameApp.h"
 
@@ -30,5 +31,7 @@ private:
 std::string LevelName(const std::string& level);
 /// The path of its file, for either.
 std::string LevelFile(const std::string& level);
+/// That level, or every level for "all". Not while an application runs.
+std::vector<std::string> LevelsMeant(const std::string& level);
 
 }  // namespace Playtest

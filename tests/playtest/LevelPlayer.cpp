@@ -1,24 +1,23 @@
 #include "tests/playtest/LevelPlayer.h"
 
-#include "engine/Scene/Fields.h"
 #include "engine/Widgets/Button.h"
 #include "game/Blocks/ObjectParent.h"
 #include "game/Dialog/MainDialogAnswers.h"
 #include "game/Dialog/MainDialogTextBox.h"
 #include "game/MovePerson/MovePeopleMode.h"
-#include "game/MovePerson/PersonSelector.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
 #include "game/UI/Hud/CompleteRoundButton.h"
 #include "tests/Support/Screenshots.h"
+#include "tests/playtest/Stage.h"
 
 namespace Playtest {
 
 using namespace Engine;
 using Events::BaseEvent;
-using Events::BoolVariable;
 using Events::IntVariable;
-using Testing::InputStyle;
+using Stage::IsDialogOpen;
+using Stage::OfferedButton;
 using Testing::Player;
 
 namespace {
@@ -29,12 +28,6 @@ constexpr int CalmFrames = 45;
 constexpr float ReadingSeconds = 0.5F;
 constexpr float LevelEndSeconds = 8;
 constexpr int MaxLinesInARow = 200;
-/// A block of even width lands one column further right once the pointer passes the middle of a cell.
-constexpr Vector2 LeftHalfOfCell{-0.15F, 0};
-
-bool IsDialogOpen() {
-    return GetAsset<BoolVariable>("variables/dialog-open").Value();
-}
 
 template <class T>
 T& FindActive(const std::string& name) {
@@ -42,16 +35,6 @@ T& FindActive(const std::string& name) {
         if (component->Owner().Name() == name && component->Owner().IsActiveInHierarchy()) return *component;
     }
     throw std::runtime_error(Format("'{0}' is not here at stop {1}", name, LevelPlayer::CurrentStop()));
-}
-
-/// The button in this field of any `T`, if it can be pressed now.
-template <class T>
-const Button* OfferedButton(const char* field) {
-    for (T* holder : Global<World>().FindAll<T>()) {
-        const Ref<Button>& button = *FindField<Ref<Button>>(*holder, field);
-        if (button->Owner().IsActiveInHierarchy() && button->IsInteractable()) return button.Get();
-    }
-    return nullptr;
 }
 
 const Button* OfferedDialogButton() {
@@ -155,7 +138,7 @@ void LevelPlayer::MoveToSeat(const Move& move) {
     if (std::exchange(_firstMove, false)) Shoot(Format("{0}-carrying", CurrentStop()));
     _player.Drop(DropAim(seat.Owner()));
     // Tap-to-hold leaves the seat's last occupant in the hand, where a drag sends it to the place that came free.
-    if (_selector->Mode().IsPersonSelected()) _player.Drop(back);
+    if (Stage::Mode()->IsPersonSelected()) _player.Drop(back);
     if (entity.GetSeat() != &seat) {
         Shoot("failed");
         throw std::runtime_error(Format("'{0}' failed at stop {1}", move.ToText(), CurrentStop()));
@@ -166,18 +149,17 @@ void LevelPlayer::MoveBlock(const Move& move) {
     const auto& block = FindActive<Blocks::ObjectParent>(move.name);
     const SceneObject& cell = _game.Find(move.Target());
     const SceneObject& handle = block.Owner().GetComponentsInChildren<Blocks::ObjectTile>().at(0)->Owner();
-    _player.Drag(Player::At(handle), DropAim(cell, LeftHalfOfCell));
+    _player.Drag(Player::At(handle), DropAim(cell));
     // A block that was pushed out into the hand goes to the platform when it is dropped on nothing.
-    if (_selector->Mode().IsPersonSelected()) _player.Drop(Player::OnScreen({}));
+    if (Stage::Mode()->IsPersonSelected()) _player.Drop(Player::OnScreen({}));
     if (!block.GetOccupiedInfo() || &block.GetOccupiedInfo()->MainTile->Owner() != &cell) {
         Shoot("failed");
         throw std::runtime_error(Format("'{0}' failed at stop {1}", move.ToText(), CurrentStop()));
     }
 }
 
-Player::Aim LevelPlayer::DropAim(const SceneObject& target, Vector2 offset) const {
-    const char* field = _player.Style() == InputStyle::Touch ? "touchPositionOffset" : "offset";
-    return Player::InWorld(target.Position() + offset - *FindField<Vector2>(_selector->Mode(), field));
+Player::Aim LevelPlayer::DropAim(const SceneObject& target) const {
+    return Stage::DropAim(target, _player.Style());
 }
 
 void LevelPlayer::CompleteStop() {

@@ -7,10 +7,6 @@
 #include "tests/playtest/Game.h"
 #include "tests/playtest/Walkthrough.h"
 
-namespace MovePerson {
-class PersonSelector;
-}
-
 namespace Playtest {
 
 /// Plays the stops of one level through a `Player`. Make it before the level's curtain opens, since that is when the
@@ -37,13 +33,14 @@ private:
     void Make(const Move& move);
     void MoveToSeat(const Move& move);
     void MoveBlock(const Move& move);
+    /// Where the pointer must be for what it holds to land on `target`.
+    Testing::Player::Aim DropAim(const Engine::SceneObject& target) const;
     void CompleteStop();
     void Shoot(const std::string& moment) const;
 
     Game& _game;
     Testing::Player& _player;
     std::string _shotPrefix;
-    Engine::Ref<MovePerson::PersonSelector> _selector;
     bool _inRound = false;
     bool _ended = false;
     bool _firstMove = false;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/Data/Yaml.h"
 #include "game/Blocks/ObjectParent.h"
 #include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElementBinaryStateListener.h"
@@ -125,17 +124,11 @@ private:
     std::optional<LevelPlayer> _levelPlayer;
 };
 
-std::vector<std::string> AllLevels() {
-    const Testing::GameApp app;
-    return ListContent("levels");
-}
-
 }  // namespace
 
 bool Play(const std::string& level, const PlayOptions& options) {
     bool allPerfect = true;
-    for (const std::string& each : level == "all" ? AllLevels() : std::vector{level})
-        allPerfect = Playthrough(each, options).Run() && allPerfect;
+    for (const std::string& each : LevelsMeant(level)) allPerfect = Playthrough(each, options).Run() && allPerfect;
     return allPerfect;
 }
 

@@ -7,7 +7,10 @@
 
 #include "tests/playtest/DesignTools.h"
 #include "tests/playtest/Lint.h"
+#include "tests/playtest/Monkey.h"
 #include "tests/playtest/Play.h"
+#include "tests/playtest/Saving.h"
+#include "tests/playtest/Skipping.h"
 #include "tests/playtest/WholeCampaign.h"
 
 namespace {
@@ -35,6 +38,9 @@ public:
     explicit Commands(CLI::App& commandLine) {
         AddPlay(commandLine);
         AddCampaign(commandLine);
+        AddMonkey(commandLine);
+        AddSkip(commandLine);
+        AddSaves(commandLine);
         AddTool(commandLine, "lint", "Check one level's data, or all the content", Lint);
         AddTool(commandLine, "solve", "Search for a level's walkthrough", Solve).required();
         AddTool(commandLine, "score", "Read lines NAME ROW COLUMN, and say who is happy at the first stop", Score)
@@ -62,6 +68,29 @@ private:
         campaign.callback([this] { _passed = PlayCampaign(_options); });
     }
 
+    void AddMonkey(CLI::App& commandLine) {
+        CLI::App& monkey = *commandLine.add_subcommand("monkey", "Send random input, in the menus and in the levels");
+        monkey.add_option("level", _level, std::string(LevelHelp) + ", or all");
+        monkey.add_option("--seed", _monkey.seed, "The same seed gives the same run")->capture_default_str();
+        monkey.add_option("--frames", _monkey.frames, "How long to go on")->capture_default_str();
+        monkey.add_flag("--draw", _monkey.drawn, "Draw every frame too");
+        monkey.add_flag("--trace", _monkey.traced, "Print each act and each line of the log");
+        monkey.callback([this] { _passed = RunMonkey(_level, _monkey); });
+    }
+
+    void AddSkip(CLI::App& commandLine) {
+        CLI::App& skip = *commandLine.add_subcommand("skip", "Skip each dialog at each of its frames, and play on");
+        skip.add_option("level", _level, std::string(LevelHelp) + ", or all");
+        skip.add_option("--every", _stride, "Try only every so many frames")->check(CLI::PositiveNumber);
+        skip.callback([this] { _passed = SkipDialogs(_level, _stride); });
+    }
+
+    void AddSaves(CLI::App& commandLine) {
+        CLI::App& saves = *commandLine.add_subcommand("saves", "Play through kills, a full disk and a read-only one");
+        saves.add_option("--kills", _kills, "How often to kill the game as it saves")->capture_default_str();
+        saves.callback([this] { _passed = DisturbSaving(_kills); });
+    }
+
     /// A command that takes only a level; answers that option.
     CLI::Option& AddTool(CLI::App& commandLine, const char* name, const char* help, bool (*run)(const std::string&)) {
         CLI::App& tool = *commandLine.add_subcommand(name, help);
@@ -71,6 +100,9 @@ private:
 
     std::string _level = "all";
     PlayOptions _options;
+    MonkeyOptions _monkey;
+    int _stride = 1;
+    int _kills = 1000;
     bool _passed = false;
 };
 

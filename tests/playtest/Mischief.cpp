@@ -1,0 +1,223 @@
+#include "tests/playtest/Mischief.h"
+
+#include <array>
+
+#include "engine/Input/Input.h"
+#include "engine/System/HeadlessWindow.h"
+#include "engine/System/Screen.h"
+#include "engine/Widgets/Selectable.h"
+#include "game/Blocks/Tiles.h"
+#include "game/Events/Variables.h"
+#include "game/InteractiveElements/InteractiveElement.h"
+#include "game/People/MovableEntity.h"
+#include "game/Seats/Seat.h"
+#include "tests/playtest/Stage.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using enum Control;
+using Testing::InputStyle;
+using Testing::Player;
+
+namespace {
+
+constexpr int SteeringPatience = 90;
+
+constexpr std::array Styles{InputStyle::Mouse, InputStyle::Tap, InputStyle::Touch, InputStyle::Keyboard,
+                            InputStyle::Gamepad};
+constexpr std::array Positions{MousePosition, TouchPosition, SecondTouchPosition, PenPosition};
+constexpr std::array FocusKeys{KeyUp, KeyDown, KeyLeft, KeyRight, KeyEnter, DpadDown, DpadRight, ButtonSouth};
+constexpr std::array Shortcuts{KeyEscape, KeyP, Start, KeyC, ButtonNorth, KeyC, KeyX, Select, KeyTab, ButtonEast, KeyE};
+constexpr std::array<Vector2Int, 8> WindowSizes{
+    {{1280, 720}, {1920, 1080}, {1680, 1050}, {2560, 1080}, {1024, 768}, {600, 1000}, {3840, 500}, {1, 1}}};
+constexpr std::array FrameTimes{0.0F, 0.0001F, 0.05F, 0.1F, 0.7F, 30.0F};
+
+/// The stick has been pushed for long enough without getting there.
+struct Bored {};
+
+Player::Aim Briefly(Vector2 pixel) {
+    return [pixel, frames = 0]() mutable {
+        if (++frames > SteeringPatience) throw Bored();
+        return pixel;
+    };
+}
+
+std::vector<Control> ControlsOfKind(ControlKind kind) {
+    std::vector<Control> controls;
+    for (int index = 0; index < static_cast<int>(Control::Count); ++index) {
+        if (KindOf(static_cast<Control>(index)) == kind) controls.push_back(static_cast<Control>(index));
+    }
+    return controls;
+}
+
+void Flip(Control button) {
+    Input::Queue(Input::Read(button) == Vector2{} ? ControlEvent::Press(button) : ControlEvent::Release(button));
+}
+
+}  // namespace
+
+const char* Mischief::Act() {
+    struct Kind {
+        const char* name;
+        void (Mischief::*act)();
+        int weight;
+    };
+    static constexpr Kind Kinds[] = {
+        {"drag", &Mischief::Drag, 12},          {"grab", &Mischief::Grab, 10},
+        {"drop", &Mischief::Drop, 8},           {"prop", &Mischief::ClickAProp, 5},
+        {"widget", &Mischief::ClickAWidget, 12}, {"focus", &Mischief::StepTheFocus, 5},
+        {"device", &Mischief::ChangeDevice, 5}, {"button", &Mischief::FlipAButton, 5},
+        {"mash", &Mischief::MashButtons, 4},    {"pointer", &Mischief::MoveAPointer, 6},
+        {"stick", &Mischief::TiltAStick, 2},    {"scroll", &Mischief::Scroll, 1},
+        {"pinch", &Mischief::Pinch, 1},         {"shortcut", &Mischief::PressAShortcut, 8},
+        {"replug", &Mischief::Replug, 1},       {"resize", &Mischief::Resize, 1},
+        {"stall", &Mischief::Stall, 5},         {"wait", &Mischief::Wait, 9}};
+    constexpr int TotalWeight = 100;
+
+    int roll = _dice.Range(0, TotalWeight);
+    const Kind& kind = *std::ranges::find_if(Kinds, [&roll](const Kind& each) { return (roll -= each.weight) < 0; });
+    try {
+        std::invoke(kind.act, this);
+    } catch (const Bored&) {
+        return "steer";
+    }
+    return kind.name;
+}
+
+void Mischief::CalmDown() {
+    for (const ControlKind kind : {ControlKind::Button, ControlKind::Stick}) {
+        for (const Control control : ControlsOfKind(kind)) Input::Queue(ControlEvent::Release(control));
+    }
+    Screen::SetResolution(HeadlessWindow::DefaultSize, FullScreenMode::Windowed);
+    _game.Run(0.25F);
+}
+
+void Mischief::Drag() {
+    Grab();
+    Drop();
+}
+
+void Mischief::Grab() {
+    const bool luggage = _dice.OneIn(3) && !Stage::Active<Blocks::ObjectTile>().empty();
+    Hand().Grab(Briefly(luggage ? PixelOfAny<Blocks::ObjectTile>() : PixelOfAny<People::MovableEntity>()));
+}
+
+void Mischief::Drop() {
+    Hand().Drop(Briefly(PixelToDropAt()));
+}
+
+void Mischief::ClickAProp() {
+    Hand().Click(Briefly(PixelOfAny<InteractiveElements::InteractiveElement>()));
+}
+
+void Mischief::ClickAWidget() {
+    const bool pointless = _style >= InputStyle::Keyboard && !Input::IsSoftwarePointerActive();
+    pointless ? StepTheFocus() : Hand().Click(Briefly(PixelOfAny<Selectable>()));
+}
+
+void Mischief::StepTheFocus() {
+    for (int steps = _dice.Range(1, 5); steps > 0; --steps) Hand().Push(_dice.Pick(FocusKeys));
+}
+
+void Mischief::ChangeDevice() {
+    _style = _dice.Pick(Styles);
+    Hand().TakeUp();
+    // The setting itself can only be changed in a menu, where nothing is held.
+    if (GetAsset<Events::BoolVariable>("variables/menu-open").Value())
+        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
+}
+
+void Mischief::FlipAButton() {
+    Flip(_dice.Pick(ControlsOfKind(ControlKind::Button)));
+    _game.Step();
+}
+
+void Mischief::MashButtons() {
+    const std::vector<Control> buttons = ControlsOfKind(ControlKind::Button);
+    std::vector<Control> down;
+    for (int count = _dice.Range(2, 6); count > 0; --count) {
+        down.push_back(_dice.OneIn(2) ? _dice.Pick(buttons) : _dice.Pick(Shortcuts));
+        Input::Queue(ControlEvent::Press(down.back()));
+    }
+    for (const Control button : down) Input::Queue(ControlEvent::Release(button));
+    _game.Step(_dice.Range(1, 4));
+}
+
+void Mischief::MoveAPointer() {
+    const Control position = _dice.Pick(Positions);
+    Input::Queue(ControlEvent{position, _dice.OneIn(2) ? AnyPixel() : PixelOfAny<People::MovableEntity>()});
+    if (position == PenPosition) Flip(PenPress);
+    _game.Step();
+}
+
+void Mischief::TiltAStick() {
+    const Vector2 direction{_dice.Range(-1.0F, 1.0F), _dice.Range(-1.0F, 1.0F)};
+    Input::Queue(ControlEvent{_dice.OneIn(4) ? RightStick : LeftStick, direction.Normalized() * _dice.Range(0.0F, 1.0F)});
+    Wait();
+}
+
+void Mischief::Scroll() {
+    Input::Queue(ControlEvent{MouseScroll, {0, _dice.Range(-20.0F, 20.0F)}});
+    _game.Step();
+}
+
+void Mischief::Pinch() {
+    for (const Control finger : {TouchPress, SecondTouchPress}) Input::Queue(ControlEvent::Press(finger));
+    for (int frames = _dice.Range(2, 10); frames > 0; --frames) {
+        const Vector2 pixel = AnyPixel();
+        Input::Queue(ControlEvent{TouchPosition, pixel});
+        Input::Queue(ControlEvent{SecondTouchPosition, _dice.OneIn(4) ? pixel : AnyPixel()});
+        _game.Step();
+    }
+    for (const Control finger : {TouchPress, SecondTouchPress}) Input::Queue(ControlEvent::Release(finger));
+}
+
+void Mischief::PressAShortcut() {
+    Hand().Push(_dice.Pick(Shortcuts));
+}
+
+void Mischief::Replug() {
+    constexpr std::array<std::optional<GamepadKind>, 3> Pads{{{}, GamepadKind::Generic, GamepadKind::DualShock}};
+    Input::Queue(GamepadEvent{_dice.Pick(Pads)});
+    _game.Step();
+}
+
+void Mischief::Resize() {
+    Screen::SetResolution(_dice.Pick(WindowSizes), FullScreenMode::Windowed);
+    _game.Step();
+}
+
+void Mischief::Stall() {
+    const int frames = _dice.Range(1, 12);
+    _game.Step(frames, _dice.Pick(FrameTimes));
+}
+
+void Mischief::Wait() {
+    _game.Step(_dice.Range(1, 40));
+}
+
+Vector2 Mischief::AnyPixel() {
+    // A drag carries on outside the window.
+    return Screen::Size() * Vector2{_dice.Range(-0.1F, 1.1F), _dice.Range(-0.1F, 1.1F)};
+}
+
+template <class T>
+Vector2 Mischief::PixelOfAny() {
+    const std::vector<T*> candidates = Stage::Active<T>();
+    return candidates.empty() ? AnyPixel() : Player::At(_dice.Pick(candidates)->Owner())();
+}
+
+Vector2 Mischief::PixelToDropAt() {
+    std::vector<const Component*> places;
+    const auto add = [&places](const auto& found) { places.insert(places.end(), found.begin(), found.end()); };
+    add(Stage::Active<Seat>());
+    add(Stage::Active<Blocks::FloorTile>());
+    add(Stage::Active<People::MovableEntity>());
+    if (!Stage::IsInLevel() || _dice.OneIn(8)) return AnyPixel();
+    constexpr float Tremble = 30;
+    const Vector2 miss{_dice.Range(-Tremble, Tremble), _dice.Range(-Tremble, Tremble)};
+    return Stage::DropAim(_dice.Pick(places)->Owner(), _style)() + miss;
+}
+
+}  // namespace Playtest
