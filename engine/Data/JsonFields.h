@@ -75,7 +75,7 @@ void FromJson(const Json& json, T& record) {
 template <class T>
 void FromJson(const Json& json, std::optional<T>& value) {
     value.reset();
-    if (!json.Is<std::nullptr_t>()) FromJson(json, value.emplace());
+    if (!json.Is<std::nullptr_t>()) FromJson(json, value.emplace(T{}));
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Core/Time.h"
 #include "engine/Data/SceneLoader.h"
 #include "engine/Widgets/Button.h"
 #include "game/Blocks/ObjectParent.h"
@@ -11,7 +12,6 @@
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
-#include "game/UI/BusSceneManagement.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Stage.h"
 
@@ -31,9 +31,8 @@ constexpr int MaxActs = 1500;
 
 constexpr std::string_view Play = "MainMenu/Stop/Play";
 /// The buttons that lead out of menus and popups, by the ends of their paths; the topmost come first.
-constexpr std::array<std::string_view, 9> WaysOut{"ConfirmPopup/Card/Confirm", "Card/Cancel",      "SettingsMenu/Back",
-                                                  "Choices/Resume",            "CreditsMenu/Continue", "Buttons/ToMap",
-                                                  "CreditsMenu/Back",          "LevelMenu/Back",   Play};
+constexpr std::string_view WaysOut[] = {"RestartPopup/Card/Cancel", "SettingsPopup/Card/Cancel", "SettingsMenu/Back",
+    "Choices/Resume", "ConfirmPopup/Card/Confirm", "CreditsMenu/Continue", "Buttons/ToMap", "CreditsMenu/Back", "LevelMenu/Back", Play};
 
 Button* FindOffered(std::span<const std::string_view> pathEnds) {
     std::vector<std::pair<std::string, Button*>> offered;
@@ -79,16 +78,20 @@ void Improviser::ActUntil(const std::string& what, const bool& reached) {
         if (std::exchange(stop, LevelPlayer::CurrentStop()) != LevelPlayer::CurrentStop()) acts = 0;
         if (acts == MaxActs) {
             throw std::runtime_error(
-                Format("the game no longer answers: no way to {0} at stop {1}, with {2} waiting; last clicked {3}",
-                       what, stop, Stage::Queue().PeopleInSideWalk(), _lastClick));
+                Format("the game no longer answers: no way to {0} ({1})", what, Situation()));
         }
         Act();
     }
 }
 
+std::string Improviser::Situation() const {
+    return Format("stop {0}, waiting {1}, locked {2}, menu {3}, dialog {4}, time scale {5}, last clicked {6}",
+                  LevelPlayer::CurrentStop(), Stage::Queue().PeopleInSideWalk(), Stage::IsLocked(), Stage::IsMenuOpen(),
+                  Stage::IsDialogOpen(), Time::Scale(), _lastClick);
+}
+
 void Improviser::Act() {
-    const bool locked = !GetAsset<Events::BoolVariable>("variables/pointer-hits").Value();
-    if (locked || UI::BusSceneManagement::LOADING_GAME()) return _game.Step(WaitFrames);
+    if (Stage::IsLocked()) return _game.Step(WaitFrames);
     if (Button* wayOut = FindOffered(WaysOut)) return Click(*wayOut);
     if (!Stage::IsInLevel()) return _game.Step(WaitFrames);
 
@@ -165,7 +168,8 @@ const SceneObject* Improviser::SeatFor(const MovableEntity& entity) {
 
 bool Improviser::MoveABlock() {
     std::vector<ObjectParent*> waiting = Stage::Active<ObjectParent>();
-    std::erase_if(waiting, IsAboard);
+    // Those without a place in the plan wait at a later stop.
+    std::erase_if(waiting, [this](const ObjectParent* block) { return IsAboard(block) || !PlannedPlace(*block); });
     if (waiting.empty()) return false;
 
     const Ref<ObjectParent> block = _dice.Pick(waiting);

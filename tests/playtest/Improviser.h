@@ -35,6 +35,7 @@ public:
 
 private:
     void ActUntil(const std::string& what, const bool& reached);
+    std::string Situation() const;
     Testing::Player Hand() const;
     void Click(Engine::Button& button);
 

@@ -64,15 +64,15 @@ const char* Mischief::Act() {
         int weight;
     };
     static constexpr Kind Kinds[] = {
-        {"drag", &Mischief::Drag, 12},          {"grab", &Mischief::Grab, 10},
+        {"drag", &Mischief::Drag, 9}, {"fumble", &Mischief::Fumble, 7},          {"grab", &Mischief::Grab, 10},
         {"drop", &Mischief::Drop, 8},           {"prop", &Mischief::ClickAProp, 5},
-        {"widget", &Mischief::ClickAWidget, 12}, {"focus", &Mischief::StepTheFocus, 5},
+        {"widget", &Mischief::ClickAWidget, 10}, {"focus", &Mischief::StepTheFocus, 5},
         {"device", &Mischief::ChangeDevice, 5}, {"button", &Mischief::FlipAButton, 5},
         {"mash", &Mischief::MashButtons, 4},    {"pointer", &Mischief::MoveAPointer, 6},
         {"stick", &Mischief::TiltAStick, 2},    {"scroll", &Mischief::Scroll, 1},
         {"pinch", &Mischief::Pinch, 1},         {"shortcut", &Mischief::PressAShortcut, 8},
         {"replug", &Mischief::Replug, 1},       {"resize", &Mischief::Resize, 1},
-        {"stall", &Mischief::Stall, 5},         {"wait", &Mischief::Wait, 9}};
+        {"stall", &Mischief::Stall, 5},         {"wait", &Mischief::Wait, 7}};
     constexpr int TotalWeight = 100;
 
     int roll = _dice.Range(0, TotalWeight);
@@ -99,21 +99,32 @@ void Mischief::Drag() {
 }
 
 void Mischief::Grab() {
+    if (!CanPoint()) return StepTheFocus();
     const bool luggage = _dice.OneIn(3) && !Stage::Active<Blocks::ObjectTile>().empty();
     Hand().Grab(Briefly(luggage ? PixelOfAny<Blocks::ObjectTile>() : PixelOfAny<People::MovableEntity>()));
 }
 
 void Mischief::Drop() {
-    Hand().Drop(Briefly(PixelToDropAt()));
+    CanPoint() ? Hand().Drop(Briefly(PixelToDropAt())) : StepTheFocus();
 }
 
 void Mischief::ClickAProp() {
-    Hand().Click(Briefly(PixelOfAny<InteractiveElements::InteractiveElement>()));
+    CanPoint() ? Hand().Click(Briefly(PixelOfAny<InteractiveElements::InteractiveElement>())) : StepTheFocus();
 }
 
 void Mischief::ClickAWidget() {
-    const bool pointless = _style >= InputStyle::Keyboard && !Input::IsSoftwarePointerActive();
-    pointless ? StepTheFocus() : Hand().Click(Briefly(PixelOfAny<Selectable>()));
+    CanPoint() ? Hand().Click(Briefly(PixelOfAny<Selectable>())) : StepTheFocus();
+}
+
+void Mischief::Fumble() {
+    Input::Queue(ControlEvent{MousePosition, PixelOfAny<Selectable>()});
+    Input::Queue(ControlEvent::Press(MouseLeft));
+    _game.Step();
+    for (const Control control : {_dice.Pick(Shortcuts), _dice.Pick(Shortcuts), MouseLeft, _dice.Pick(Shortcuts)}) {
+        if (control != MouseLeft) Input::Queue(ControlEvent::Press(control));
+        Input::Queue(ControlEvent::Release(control));
+    }
+    _game.Step(_dice.Range(1, 6));
 }
 
 void Mischief::StepTheFocus() {
@@ -124,8 +135,7 @@ void Mischief::ChangeDevice() {
     _style = _dice.Pick(Styles);
     Hand().TakeUp();
     // The setting itself can only be changed in a menu, where nothing is held.
-    if (GetAsset<Events::BoolVariable>("variables/menu-open").Value())
-        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
+    if (Stage::IsMenuOpen()) GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
 }
 
 void Mischief::FlipAButton() {
@@ -195,6 +205,11 @@ void Mischief::Stall() {
 
 void Mischief::Wait() {
     _game.Step(_dice.Range(1, 40));
+}
+
+bool Mischief::CanPoint() const {
+    const bool steers = _style == InputStyle::Keyboard || _style == InputStyle::Gamepad;
+    return !steers || (!Stage::IsMenuOpen() && !Stage::IsLocked());
 }
 
 Vector2 Mischief::AnyPixel() {

@@ -24,6 +24,8 @@ private:
     void Drop();
     void ClickAProp();
     void ClickAWidget();
+    /// A click on a widget among key presses, all within a few frames.
+    void Fumble();
     void StepTheFocus();
     void ChangeDevice();
 
@@ -43,6 +45,7 @@ private:
     void Wait();
 
     Testing::Player Hand() const { return {_game, _style}; }
+    bool CanPoint() const;
     Engine::Vector2 AnyPixel();
     /// Any active `T`, or any pixel when there is none.
     template <class T>

@@ -5,7 +5,6 @@
 
 #include "engine/Data/SceneLoader.h"
 #include "game/Events/Variables.h"
-#include "game/UI/BusSceneManagement.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Mischief.h"
@@ -73,9 +72,7 @@ private:
             _visits = 0;
         }
         ++_visits;
-        _game.Await("the menu to come to rest", [] {
-            return GetAsset<Events::BoolVariable>("variables/pointer-hits").Value();
-        });
+        _game.Await("the menu to come to rest", [] { return !Stage::IsLocked(); });
         _game.Enter(_levels[_turn]);
     }
 

@@ -6,6 +6,7 @@
 #include "game/MovePerson/MovePeopleMode.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/MovePerson/PersonSelector.h"
+#include "game/UI/BusSceneManagement.h"
 
 namespace Playtest::Stage {
 
@@ -24,6 +25,14 @@ bool IsInLevel() {
 
 bool IsDialogOpen() {
     return GetAsset<Events::BoolVariable>("variables/dialog-open").Value();
+}
+
+bool IsMenuOpen() {
+    return GetAsset<Events::BoolVariable>("variables/menu-open").Value();
+}
+
+bool IsLocked() {
+    return !GetAsset<Events::BoolVariable>("variables/pointer-hits").Value() || UI::BusSceneManagement::LOADING_GAME();
 }
 
 MovePerson::PeopleQueue& Queue() {

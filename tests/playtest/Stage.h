@@ -35,6 +35,9 @@ Engine::Button* OfferedButton(const char* field) {
 
 bool IsInLevel();
 bool IsDialogOpen();
+bool IsMenuOpen();
+/// Something is on the move, and input is ignored until it has arrived.
+bool IsLocked();
 MovePerson::PeopleQueue& Queue();
 /// The level's way of moving things; none in the menus.
 MovePerson::MovePeopleMode* Mode();
