@@ -31,8 +31,16 @@ constexpr int MaxActs = 1500;
 
 constexpr std::string_view Play = "MainMenu/Stop/Play";
 /// The buttons that lead out of menus and popups, by the ends of their paths; the topmost come first.
-constexpr std::string_view WaysOut[] = {"RestartPopup/Card/Cancel", "SettingsPopup/Card/Cancel", "SettingsMenu/Back",
-    "Choices/Resume", "ConfirmPopup/Card/Confirm", "CreditsMenu/Continue", "Buttons/ToMap", "CreditsMenu/Back", "LevelMenu/Back", Play};
+constexpr std::string_view WaysOut[] = {"RestartPopup/Card/Cancel",
+                                        "SettingsPopup/Card/Cancel",
+                                        "SettingsMenu/Back",
+                                        "Choices/Resume",
+                                        "ConfirmPopup/Card/Confirm",
+                                        "CreditsMenu/Continue",
+                                        "Buttons/ToMap",
+                                        "CreditsMenu/Back",
+                                        "LevelMenu/Back",
+                                        Play};
 
 Button* FindOffered(std::span<const std::string_view> pathEnds) {
     std::vector<std::pair<std::string, Button*>> offered;
@@ -77,8 +85,7 @@ void Improviser::ActUntil(const std::string& what, const bool& reached) {
     for (int acts = 0, stop = LevelPlayer::CurrentStop(); !reached; ++acts) {
         if (std::exchange(stop, LevelPlayer::CurrentStop()) != LevelPlayer::CurrentStop()) acts = 0;
         if (acts == MaxActs) {
-            throw std::runtime_error(
-                Format("the game no longer answers: no way to {0} ({1})", what, Situation()));
+            throw std::runtime_error(Format("the game no longer answers: no way to {0} ({1})", what, Situation()));
         }
         Act();
     }

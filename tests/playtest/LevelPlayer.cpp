@@ -89,7 +89,6 @@ bool LevelPlayer::AwaitRound() {
         }
         if (_ended && !_shotPrefix.empty()) _game.Run(LevelEndSeconds);
         Shoot(_ended ? "end" : Format("{0}-arrived", CurrentStop()));
-        _selector = Global<World>().FindAll<MovePerson::PersonSelector>().at(0);
         return !_ended;
     }
     throw std::runtime_error("the dialog never ends");

@@ -22,7 +22,7 @@ public:
     void PlayRound(const Walkthrough& walkthrough);
     void PlayToEnd(const Walkthrough& walkthrough);
     /// Where the pointer must be for what it holds to land on `target`.
-    Testing::Player::Aim DropAim(const Engine::SceneObject& target, Engine::Vector2 offset = {}) const;
+    Testing::Player::Aim DropAim(const Engine::SceneObject& target) const;
 
     static int CurrentStop();
     static int Score();
@@ -33,8 +33,6 @@ private:
     void Make(const Move& move);
     void MoveToSeat(const Move& move);
     void MoveBlock(const Move& move);
-    /// Where the pointer must be for what it holds to land on `target`.
-    Testing::Player::Aim DropAim(const Engine::SceneObject& target) const;
     void CompleteStop();
     void Shoot(const std::string& moment) const;
 

@@ -63,16 +63,25 @@ const char* Mischief::Act() {
         void (Mischief::*act)();
         int weight;
     };
-    static constexpr Kind Kinds[] = {
-        {"drag", &Mischief::Drag, 9}, {"fumble", &Mischief::Fumble, 7},          {"grab", &Mischief::Grab, 10},
-        {"drop", &Mischief::Drop, 8},           {"prop", &Mischief::ClickAProp, 5},
-        {"widget", &Mischief::ClickAWidget, 10}, {"focus", &Mischief::StepTheFocus, 5},
-        {"device", &Mischief::ChangeDevice, 5}, {"button", &Mischief::FlipAButton, 5},
-        {"mash", &Mischief::MashButtons, 4},    {"pointer", &Mischief::MoveAPointer, 6},
-        {"stick", &Mischief::TiltAStick, 2},    {"scroll", &Mischief::Scroll, 1},
-        {"pinch", &Mischief::Pinch, 1},         {"shortcut", &Mischief::PressAShortcut, 8},
-        {"replug", &Mischief::Replug, 1},       {"resize", &Mischief::Resize, 1},
-        {"stall", &Mischief::Stall, 5},         {"wait", &Mischief::Wait, 7}};
+    static constexpr Kind Kinds[] = {{"drag", &Mischief::Drag, 9},
+                                     {"fumble", &Mischief::Fumble, 7},
+                                     {"grab", &Mischief::Grab, 10},
+                                     {"drop", &Mischief::Drop, 8},
+                                     {"prop", &Mischief::ClickAProp, 5},
+                                     {"widget", &Mischief::ClickAWidget, 10},
+                                     {"focus", &Mischief::StepTheFocus, 5},
+                                     {"device", &Mischief::ChangeDevice, 5},
+                                     {"button", &Mischief::FlipAButton, 5},
+                                     {"mash", &Mischief::MashButtons, 4},
+                                     {"pointer", &Mischief::MoveAPointer, 6},
+                                     {"stick", &Mischief::TiltAStick, 2},
+                                     {"scroll", &Mischief::Scroll, 1},
+                                     {"pinch", &Mischief::Pinch, 1},
+                                     {"shortcut", &Mischief::PressAShortcut, 8},
+                                     {"replug", &Mischief::Replug, 1},
+                                     {"resize", &Mischief::Resize, 1},
+                                     {"stall", &Mischief::Stall, 5},
+                                     {"wait", &Mischief::Wait, 7}};
     constexpr int TotalWeight = 100;
 
     int roll = _dice.Range(0, TotalWeight);
@@ -135,7 +144,8 @@ void Mischief::ChangeDevice() {
     _style = _dice.Pick(Styles);
     Hand().TakeUp();
     // The setting itself can only be changed in a menu, where nothing is held.
-    if (Stage::IsMenuOpen()) GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
+    if (Stage::IsMenuOpen())
+        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
 }
 
 void Mischief::FlipAButton() {
@@ -163,7 +173,8 @@ void Mischief::MoveAPointer() {
 
 void Mischief::TiltAStick() {
     const Vector2 direction{_dice.Range(-1.0F, 1.0F), _dice.Range(-1.0F, 1.0F)};
-    Input::Queue(ControlEvent{_dice.OneIn(4) ? RightStick : LeftStick, direction.Normalized() * _dice.Range(0.0F, 1.0F)});
+    Input::Queue(
+        ControlEvent{_dice.OneIn(4) ? RightStick : LeftStick, direction.Normalized() * _dice.Range(0.0F, 1.0F)});
     Wait();
 }
 

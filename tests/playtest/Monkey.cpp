@@ -40,8 +40,9 @@ public:
                                 Global<SceneLoader>().CurrentScene(), failure.what());
             return false;
         }
-        std::cout << Format("seed {0}: {1} frames, {2} restarts, {3} stops completed, {4} levels finished ({5} perfectly)",
-                            _options.seed, _watchdog.Frames(), _restarts, _stops, _finishes, _perfects)
+        std::cout << Format(
+                         "seed {0}: {1} frames, {2} restarts, {3} stops completed, {4} levels finished ({5} perfectly)",
+                         _options.seed, _watchdog.Frames(), _restarts, _stops, _finishes, _perfects)
                   << Format("\n  entered {0}:{1}\n  finished {2}:{3}\n", _entered.size(), Listed(_entered),
                             _finished.size(), Listed(_finished));
         return true;

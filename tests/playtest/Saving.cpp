@@ -86,7 +86,8 @@ public:
             StartAndEnter();
             _improviser.FinishLevel();
             _improviser.PlayOn();
-            Require(Testing::Level(Level).Completed() && Testing::Level("heatherby-2").Unlocked(), "the result is lost");
+            Require(Testing::Level(Level).Completed() && Testing::Level("heatherby-2").Unlocked(),
+                    "the result is lost");
             Require(watchdog.ErrorsExcused() > 0, "no save was reported as failed");
         });
         fs::permissions(SaveSystem::GameSavePath(), fs::perms::owner_write, fs::perm_options::add);

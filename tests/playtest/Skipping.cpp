@@ -52,7 +52,8 @@ private:
         ++_tries;
         if (RunInATwin([this] { SkipAndPlayOn(); }) == Fate::Finished) return;
         ++_failures;
-        std::cerr << Format("{0}: after skipping dialog {1} at its frame {2}\n", LevelName(_level), _dialogs, _dialogFrame);
+        std::cerr << Format("{0}: after skipping dialog {1} at its frame {2}\n", LevelName(_level), _dialogs,
+                            _dialogFrame);
     }
 
     void SkipAndPlayOn() {
