@@ -172,8 +172,10 @@ struct OpenAlOutput::Device {
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
     auto device = [] {
+        // The limiter is off by default on devices that take floats, and any number of sounds may coincide.
+        constexpr std::array<ALCint, 3> Limited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
         const QuietTerminal quiet;
-        return std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
+        return std::make_unique<Device>(alcOpenDevice(nullptr), Limited.data());
     }();
     if (device->context) return std::make_shared<OpenAlOutput>(std::move(device));
     Log::Warning("No sound device was found; the game will be silent");

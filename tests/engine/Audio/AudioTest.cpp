@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,8 @@ TEST(BakedSound, IsAudibleNeverClipsAndHasNoStepWhereItLoops) {
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max(-lowest, highest), 0.95);
         EXPECT_GT(Loudness(samples), 0.01);
+        const double offset = std::accumulate(samples.begin(), samples.end(), 0.0) / std::ssize(samples);
+        EXPECT_NEAR(offset, 0, 0.01) << "a wave that does not swing about zero is loud but cannot be heard";
         if (entry.path().parent_path().stem() != "music" && entry.path().stem() != "engine-loop") continue;
         EXPECT_NEAR(samples.front(), samples[samples.size() - static_cast<std::size_t>(file.Channels())], 0.03);
     }

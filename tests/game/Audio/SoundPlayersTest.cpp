@@ -4,12 +4,15 @@
 #include "engine/Audio/AudioOutput.h"
 #include "engine/Audio/LowPassFilter.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/SceneLoader.h"
 #include "game/Audio/AudioSettings.h"
 #include "game/Audio/FXSingleton.h"
 #include "game/Audio/MusicSingleton.h"
 #include "game/Events/Events.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/SelectedLevel.h"
+#include "game/UI/BusSceneManagement.h"
+#include "game/Utils/AnimationTargets.h"
 #include "tests/Support/GameApp.h"
 
 namespace Audio {
@@ -77,6 +80,21 @@ TEST_F(SoundPlayers, ASingleInstancePlaysOnceAFrameAndIsHeldByThePause) {
     Engine::AudioListener::SetPaused(true);
     app.Run(1);
     EXPECT_THAT(Sounding(), testing::Contains("sound/pop"));
+}
+
+TEST_F(SoundPlayers, AnAnimationsSoundCanSkipItsFirstCueAndIsSilentBehindTheCurtain) {
+    Engine::Global<Engine::SceneLoader>().LoadNow("splash");
+    auto& sound = *app.Load("AnimationPlaySound: {audioClip: sound/pop, skipFirstTime: true}")
+                       .GetComponent<Utils::AnimationPlaySound>();
+    const auto popsAfterACue = [&] {
+        app.Step();
+        sound.PlaySound();
+        return std::ranges::count(playlist->started, "sound/pop");
+    };
+    EXPECT_EQ(popsAfterACue(), 0);
+    EXPECT_EQ(popsAfterACue(), 1);
+    UI::BusSceneManagement::Instance()->LoadMainMenu();
+    EXPECT_EQ(popsAfterACue(), 1);
 }
 
 TEST_F(SoundPlayers, ATownsSongFadesInEvenInAPauseAndGoesOnAcrossItsLevels) {
