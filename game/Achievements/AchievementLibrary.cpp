@@ -45,6 +45,8 @@ void AchievementLibrary::Restore(const Platforms::NoPlatform::AchievementData& r
 }
 
 void AchievementLibrary::UpdateAchievements(AchievementConfig& config) {
+    // A store that signs in again replaces its service.
+    if (!_achievementsBase) _achievementsBase = Platforms::PlatformHolder::Current().GetAchievementService();
     if (!HasAchievements()) return;
     _achievementsBase->UnlockAchievement(config.Key());
     SaveCurrentAchievements();

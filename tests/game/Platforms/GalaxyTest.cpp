@@ -88,6 +88,14 @@ TEST_F(Galaxy, OfflineAnAchievementStillReachesTheLocalFile) {
                 testing::HasSubstr(R"("ACH_BALL","Completed":true)"));
 }
 
+TEST_F(Galaxy, AchievementsStillCountAfterASecondSignIn) {
+    StartAndEarnTheBall();
+    client->AuthLost.Fire();
+    client->AuthSucceeded.Fire();
+    GetAsset<Achievements::AchievementConfig>("achievements/duck").MarkAsComplete();
+    EXPECT_THAT(client->stored, ElementsAre("ACH_BALL", "ACH_DUCK"));
+}
+
 TEST_F(Galaxy, WithoutTheClientTheGameGoesOn) {
     Global<Engine::StoreClients>() = {};
     StartAndEarnTheBall();
