@@ -9,8 +9,12 @@
 namespace Platforms {
 namespace {
 
+struct Shared {
+    std::unique_ptr<NoPlatform::BasePlatform> _currentPlatform;
+};
+
 std::unique_ptr<NoPlatform::BasePlatform>& CurrentPlatform() {
-    return Engine::Global<std::unique_ptr<NoPlatform::BasePlatform>>();
+    return Engine::Global<Shared>()._currentPlatform;
 }
 
 }  // namespace

@@ -11,8 +11,16 @@ namespace Render {
 
 using namespace Engine;
 
+namespace {
+
+struct Shared {
+    Ref<OverrideColorAssetLevelMenu> _instance;
+};
+
+}  // namespace
+
 Ref<OverrideColorAssetLevelMenu> OverrideColorAssetLevelMenu::GetInstance() {
-    return Global<Ref<OverrideColorAssetLevelMenu>>();
+    return Global<Shared>()._instance;
 }
 
 void OverrideColorAssetLevelMenu::Describe(Fields& fields) {
@@ -30,7 +38,7 @@ void OverrideColorAssetLevelMenu::SetColorCityByIndex(int cityIndex) {
 
 void OverrideColorAssetLevelMenu::OnCreate() {
     if (GetInstance()) return Owner().Destroy();
-    Global<Ref<OverrideColorAssetLevelMenu>>() = this;
+    Global<Shared>()._instance = this;
     World::KeepAcrossScenes(Owner());
 }
 

@@ -37,13 +37,13 @@ constexpr int FastestCursor = 20000;
 constexpr int LowestFPSLimit = 10;
 
 /// What every loader of the run shares.
-struct RunState {
-    bool hasGameLoaded = false;
-    bool askForDemoProgress = false;
+struct Shared {
+    bool _hasGameLoaded = false;
+    bool _askForDemoProgress = false;
 };
 
-RunState& Run() {
-    return Engine::Global<RunState>();
+Shared& Run() {
+    return Engine::Global<Shared>();
 }
 
 Platforms::NoPlatform::BasePlatform& Platform() {
@@ -89,7 +89,7 @@ void GameLoader::Describe(Engine::Fields& fields) {
 }
 
 void GameLoader::AskForDemoProgress() {
-    Run().askForDemoProgress = true;
+    Run()._askForDemoProgress = true;
 }
 
 void GameLoader::OnCreate() {
@@ -98,7 +98,7 @@ void GameLoader::OnCreate() {
 }
 
 void GameLoader::LoadGameOnce() {
-    if (Run().hasGameLoaded) return;
+    if (Run()._hasGameLoaded) return;
     _selectedLevel->Set(Catalogue().MainMenu());
     if (Platform().Initialized()) {
         LoadProgress();
@@ -112,9 +112,9 @@ void GameLoader::OnStart() {
     LoadSettings();
     LoadGraphics();
     OfferDemoProgress();
-    if (Run().hasGameLoaded) return;
+    if (Run()._hasGameLoaded) return;
     AuthListenerOnAuthSuccess();
-    Run().hasGameLoaded = true;
+    Run()._hasGameLoaded = true;
 }
 
 void GameLoader::WaitForPlatform() {
@@ -139,9 +139,9 @@ Levels::LevelConfiguration& GameLoader::Catalogue() const {
 
 void GameLoader::LoadProgress() {
     const auto progress = SaveSystem::TryLoadData<LevelProgress>(SaveSystem::ProgressFile);
-    Catalogue().Initialize();
-    if (!progress) return;
+    if (!progress) return Catalogue().Initialize();
     Log::Info("[GameLoader] levelProgress loaded {0}", CountPerfected(*progress));
+    Catalogue().Initialize();
     Catalogue().SetLevelProgress(*progress);
 }
 
@@ -204,7 +204,7 @@ void GameLoader::AuthListenerOnAuthSuccess() {
 }
 
 void GameLoader::OfferDemoProgress() {
-    if (!_settingsPopup || !std::exchange(Run().askForDemoProgress, false)) return;
+    if (!_settingsPopup || !std::exchange(Run()._askForDemoProgress, false)) return;
     _settingsPopup->ShowPopup("Settings.KeepProgressFromDemo", [this] { ConfirmAction(); }, &CancelAction, false);
 }
 

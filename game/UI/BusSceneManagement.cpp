@@ -39,15 +39,15 @@ Ref<BusSceneManagement> BusSceneManagement::Instance() {
 }
 
 bool BusSceneManagement::LOADING_GAME() {
-    return Instance() && (Instance()->_settingUp || Instance()->_phase != Phase::Idle);
+    return Instance() && (Instance()->_settingUp || Instance()->_changingScene);
 }
 
 bool BusSceneManagement::IsLeavingScene() {
-    return Instance() && (Instance()->_phase == Phase::GoingOut || Engine::Global<Engine::SceneLoader>().IsLoading());
+    return Instance() && (Instance()->_goingOut || Engine::Global<Engine::SceneLoader>().IsLoading());
 }
 
 std::optional<int> BusSceneManagement::OpenTransition() {
-    if (!Instance() || Instance()->_phase == Phase::Idle) return std::nullopt;
+    if (!Instance() || !Instance()->_changingScene) return std::nullopt;
     return Instance()->InstanceId();
 }
 
@@ -103,12 +103,13 @@ void BusSceneManagement::BeginTransition(Ref<LevelData> level, Engine::AnimatorI
     _loading.Stop();
     _levelToLoad = level;
     _inHash = inHash;
-    _phase = Phase::GoingOut;
+    _goingOut = true;
+    _changingScene = true;
     _transitionStarted->Fire(InstanceId());
 }
 
 void BusSceneManagement::AnimationFinished() {
-    if (_phase == Phase::GoingOut) {
+    if (_goingOut) {
         OutAnimationFinished();
     } else {
         LevelFinishedLoading();
@@ -116,7 +117,7 @@ void BusSceneManagement::AnimationFinished() {
 }
 
 void BusSceneManagement::OutAnimationFinished() {
-    _phase = Phase::ComingIn;
+    _goingOut = false;
     _loading = StartRoutine(LoadScene(_levelToLoad, _inHash));
 }
 
@@ -139,7 +140,7 @@ Engine::Routine BusSceneManagement::LoadScene(Ref<LevelData> level, Engine::Anim
 }
 
 void BusSceneManagement::LevelFinishedLoading() {
-    _phase = Phase::Idle;
+    _changingScene = false;
     _levelFinishedLoadingEvent->Fire();
     _transitionFinished->Fire(InstanceId());
 }

@@ -45,8 +45,6 @@ public:
     void Describe(Engine::Fields& fields) override;
 
 private:
-    enum class Phase { Idle, GoingOut, ComingIn };
-
     static constexpr Engine::AnimatorId _outHash = "Out";
     static constexpr Engine::AnimatorId _inGameHash = "InGame";
     static constexpr Engine::AnimatorId _inMenuHash = "InMenu";
@@ -77,7 +75,10 @@ private:
 
     Engine::Ref<Levels::LevelData> _levelToLoad;
     Engine::AnimatorId _inHash;
-    Phase _phase = Phase::Idle;
+    /// From a request until the curtain has closed.
+    bool _goingOut = false;
+    /// From a request until the curtain has opened again.
+    bool _changingScene = false;
     Engine::RoutineHandle _loading;
     bool _settingUp = false;
 };

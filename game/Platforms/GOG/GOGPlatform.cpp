@@ -24,8 +24,8 @@ constexpr std::pair<std::string_view, const char*> LanguageCodes[] = {
 
 void GOGPlatform::InitializeAchievementService() {
     Engine::Global<Engine::World>().Create("GOGManager").AddComponent<GogGalaxyManager>();
-    _authListener.emplace();
-    _statsAndAchievementsStoreListener.emplace();
+    authListener.emplace();
+    StatsAndAchievementsStoreListener.emplace();
     SignIn();
 }
 
@@ -41,7 +41,7 @@ void GOGPlatform::SignIn() {
 
 void GOGPlatform::StartAchievements() {
     auto achievements = std::make_unique<GOGAchievements>();
-    if (!achievements->GOGRetrieved()) _statsAndAchievementsStoreListener->OnFailure(Engine::GalaxyFailure::Undefined);
+    if (!achievements->GOGRetrieved()) StatsAndAchievementsStoreListener->OnFailure(Engine::GalaxyFailure::Undefined);
     _achievementsBase = std::move(achievements);
 }
 

@@ -18,8 +18,8 @@ public:
 private:
     static void SignIn();
 
-    std::optional<AuthenticationListener> _authListener;
-    std::optional<UserStatsAndAchievementsRetrieveListener> _statsAndAchievementsStoreListener;
+    std::optional<AuthenticationListener> authListener;
+    std::optional<UserStatsAndAchievementsRetrieveListener> StatsAndAchievementsStoreListener;
 };
 
 }  // namespace Platforms::GOG

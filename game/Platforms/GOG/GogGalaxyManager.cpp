@@ -8,8 +8,12 @@
 
 namespace {
 
+struct Shared {
+    Engine::Ref<GogGalaxyManager> singleton;
+};
+
 Engine::Ref<GogGalaxyManager>& Singleton() {
-    return Engine::Global<Engine::Ref<GogGalaxyManager>>();
+    return Engine::Global<Shared>().singleton;
 }
 
 }  // namespace
@@ -20,7 +24,7 @@ GogGalaxyManager& GogGalaxyManager::Instance() {
 }
 
 bool GogGalaxyManager::IsInitialized() {
-    return Singleton() && Singleton()->_isInitialized;
+    return Singleton() && Singleton()->isInitialized;
 }
 
 Engine::GalaxyClient& GogGalaxyManager::Client() {
@@ -39,18 +43,18 @@ void GogGalaxyManager::InitializeClient() {
     try {
         Client().Initialize(settings.galaxyClientId, settings.galaxyClientSecret);
         Engine::Log::Info("Galaxy SDK was initialized");
-        _isInitialized = true;
+        isInitialized = true;
     } catch (const Engine::GalaxyError& error) {
         Engine::Log::Error("Failed to initialize GOG Galaxy: Error = {0}", error.what());
     }
 }
 
 void GogGalaxyManager::OnUpdate() {
-    if (_isInitialized) Client().ProcessData();
+    if (isInitialized) Client().ProcessData();
 }
 
 void GogGalaxyManager::OnDestroy() {
     if (Singleton() != this) return;
     Singleton() = nullptr;
-    if (_isInitialized) Client().Shutdown(/*unload=*/true);
+    if (isInitialized) Client().Shutdown(/*unload=*/true);
 }

@@ -17,5 +17,5 @@ private:
     void OnDestroy() override;
     void InitializeClient();
 
-    bool _isInitialized = false;
+    bool isInitialized = false;
 };

@@ -33,7 +33,7 @@ protected:
     Engine::Routine SendRequest(std::string address) {
         // The routine runs on a component, which may outlive this retriever.
         const Engine::Ref<SpreadSheetRetriever> self = this;
-        Engine::WebRequest request(address, MaxWaitTime);
+        Engine::WebRequest request(address, _maxWaitTime);
         co_await Engine::Until([&request] { return request.IsDone(); });
         if (!self) co_return;
         if (const std::optional<T> answer = ReadAnswer(request)) {
@@ -44,7 +44,7 @@ protected:
     }
 
 private:
-    static constexpr int MaxWaitTime = 10;
+    static constexpr int _maxWaitTime = 10;
 
     static std::optional<T> ReadAnswer(const Engine::WebRequest& request) {
         if (!request.Succeeded()) return std::nullopt;

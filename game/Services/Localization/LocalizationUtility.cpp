@@ -13,13 +13,13 @@ namespace {
 
 constexpr std::array<std::string_view, 5> CharacterBasedCodes{"ja", "zh-cn", "zh-tw", "ko", "th"};
 
-struct ActiveLanguage {
-    Engine::Ref<LocalizationItem> item;
-    Engine::Signal<> changed;
+struct Shared {
+    Engine::Ref<LocalizationItem> _currentLocalizationItem;
+    Engine::Signal<> LanguageChanged;
 };
 
 Engine::Ref<LocalizationItem>& CurrentLocalizationItem() {
-    return Engine::Global<ActiveLanguage>().item;
+    return Engine::Global<Shared>()._currentLocalizationItem;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ bool LocalizationUtility::IsCharacterBasedAlphabet() {
 }
 
 Engine::Signal<>& LocalizationUtility::LanguageChanged() {
-    return Engine::Global<ActiveLanguage>().changed;
+    return Engine::Global<Shared>().LanguageChanged;
 }
 
 void LocalizationUtility::SetLanguage(std::string_view code) {
