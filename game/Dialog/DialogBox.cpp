@@ -35,6 +35,10 @@ void DialogBox::HideNotification() {
     _scaleDownOutro->ScaleDownAnimation();
 }
 
+bool DialogBox::IsAwaitingReply() const {
+    return Owner().IsActive() && !_eventSent;
+}
+
 void DialogBox::ShowNameOf(const People::TraitableEntity* passenger) {
     _nameText->SetText(passenger ? passenger->GetName() : LocalizationUtility::GetValue(DriverStats::Name));
 }

@@ -31,6 +31,8 @@ public:
     void ShowNotification(const Notifications::Record& record) override;
     /// Stays in view until it has shrunk away.
     void HideNotification() override;
+    /// Showing, and not yet on its way out.
+    bool IsAwaitingReply() const;
 
 protected:
     void OnCreate() override;

@@ -72,6 +72,10 @@ void MainDialogTextBox::ShowEndDialogButton() {
     _crossButton->Owner().SetActive(_canShowButton);
 }
 
+Engine::Rect MainDialogTextBox::WorldRect() const {
+    return Engine::RectTransform::Of(*_mainText->Owner().Parent()).WorldRect();
+}
+
 void MainDialogTextBox::AttachTo(People::TraitableEntity* passenger) {
     ShowNameOf(passenger);
     ColorName(passenger && passenger->GetLocalizationKey() == NatsName);

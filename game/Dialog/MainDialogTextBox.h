@@ -27,6 +27,8 @@ public:
     void ShowNotification(const Notifications::Record& record) override;
     /// Offers the close button, if the line may be closed.
     void ShowEndDialogButton();
+    /// What the box around the text covers.
+    Engine::Rect WorldRect() const;
 
 protected:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "game/Dialog/DebugTriggers.h"
 #include "game/Dialog/DialogNodes.h"
 #include "game/Dialog/DialogOpenHelpers.h"
+#include "game/Dialog/KeepClearOfLines.h"
 #include "game/Dialog/MainDialogAnswers.h"
 #include "game/Dialog/MainDialogTextBox.h"
 #include "game/Dialog/SceneDialogGraph.h"
@@ -22,6 +23,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DriverFaceAnimationNode>();
     types.Add<EntryPoint>();
     types.Add<FaceAnimationNode>();
+    types.Add<KeepClearOfLines>();
     types.Add<MainDialogAnswers>();
     types.Add<MainDialogTextBox>();
     types.Add<SceneDialogGraph>();

@@ -6,7 +6,7 @@
 namespace Notifications {
 
 /// Nudges the body of a bubble back into its canvas when its speaker stands at the edge of the view.
-class KeepOnScreen final : public Engine::Component {
+class KeepOnScreen : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "game/Dialog/MainDialogTextBox.h"
 #include "game/Dialog/SceneDialogGraph.h"
 #include "game/People/Traits/Trait.h"
+#include "game/Utils/Locators.h"
 #include "tests/Fixtures/BubbleScene.h"
 #include "tests/Support/Player.h"
 
@@ -18,6 +19,13 @@ using testing::IsEmpty;
 using Testing::Showing;
 
 constexpr const char* Conversation = R"(
+  Interview:
+    template: level/dialog
+    SceneDialogGraph:
+      graph:
+        start: {type: EntryPoint, outputs: {Output: [question, answers]}}
+        question: {type: DialogLine, person: Koda, localizationKey: Window, showCloseButton: false}
+        answers: {type: DialogLineWithOptions, person: Nat, localizationKey: Window, options: [Yes, No]}
   Talk:
     template: level/dialog
     SceneDialogGraph:
@@ -90,6 +98,28 @@ TEST_F(Dialogs, AnAnswerPicksItsBranchAndHearingItOutEarnsTheSpeakersAchievement
     EXPECT_FALSE(IsOpen());
     EXPECT_TRUE(HasMetKoda());
     EXPECT_THAT(Showing<Notifications::Notification>(), IsEmpty());
+}
+
+TEST_F(Dialogs, TheAnswersLeaveTheQuestionAndTheReplierInViewWhereverTheTwoStand) {
+    const auto rectOf = [](Engine::SceneObject& part) { return Engine::RectTransform::Of(part).WorldRect(); };
+    const auto& toInterface = GetAsset<Utils::WorldSpaceToUICamera>("locators/world-to-ui");
+    constexpr std::array Heights{-5.0F, -3.5F, -1.75F, 0.15F, 1.1F, 2.0F};
+    for (const float asker : Heights) {
+        for (const float replier : Heights) {
+            SCOPED_TRACE(Engine::Format("asked at {0}, answered at {1}", asker, replier));
+            app.Find("Koda").SetPosition({0, asker});
+            app.Find("Nat").SetPosition({-1.4F, replier});
+            app.Find<SceneDialogGraph>("Interview").StartDialog();
+            app.Run(1.5F);
+            const Engine::Rect answers = rectOf(PartOf<MainDialogAnswers>("Box/Panel"));
+            EXPECT_FALSE(answers.Overlaps(rectOf(PartOf<MainDialogTextBox>("Body"))));
+            const Engine::Vector2 face = app.Find("Nat").Position() + Engine::Vector2{0, 0.8F};
+            EXPECT_FALSE(answers.Contains(toInterface.GetUICameraPosition(face)));
+            EXPECT_LT(answers.max.y, rectOf(app.Find("Notifications")).max.y);
+            Skip();
+            app.Run(1);
+        }
+    }
 }
 
 TEST_F(Dialogs, AStepWithNothingToCloseTakesEffectAndEndsTheDialog) {
