@@ -61,8 +61,8 @@ void AutomaticBusEngine::OnUpdate() {
     _currentVelocity = NextVelocity(deltaTime);
     const float x = X() + _currentVelocity * deltaTime;
     _isRunning = _currentVelocity > 0 && _targetX - x > _tolerance;
-    SetX(_isRunning ? x : _targetX);
     if (!_isRunning) InvokeBusStopped();
+    SetX(_isRunning ? x : _targetX);
 }
 
 float AutomaticBusEngine::NextVelocity(float deltaTime) const {

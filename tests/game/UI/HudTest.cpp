@@ -166,4 +166,51 @@ TEST_F(Hud, CardShowsAMalformedLineAsItIs) {
     EXPECT_EQ(Text("Line1/Wish"), "Beside {1");
 }
 
+TEST(ModeButtons, EachFiresItsOwnEvent) {
+    Testing::GameApp app;
+    Testing::Player player(app, Testing::InputStyle::Mouse);
+    app.AddAssets("{select: {type: BaseEvent}, delete: {type: BaseEvent}}");
+    app.Load(R"(
+SelectModeUI: {selectMode: Select, deleteMode: Delete, selectModeEvent: test/select, deleteModeEvent: test/delete}
+children:
+  Cameras: {template: cameras/menu}
+  Pointer: {template: services/pointer}
+  Sound: {template: services/sound}
+  Events: {template: ui/events}
+  Overlay: {template: ui/canvas}
+  Overlay/Select: {template: ui/round-button, position: [-100, 0]}
+  Overlay/Delete: {template: ui/round-button, position: [100, 0]}
+)");
+    Names fired;
+    for (const char* name : {"test/select", "test/delete"})
+        GetAsset<Events::BaseEvent>(name).Register(&app, [&fired, name] { fired.emplace_back(name); });
+    app.Step();
+    player.Click("Delete");
+    player.Click("Select");
+    EXPECT_EQ(fired, (Names{"test/delete", "test/select"}));
+}
+
+TEST(AcceleratorBand, StretchesEitherWayAfterAHandleInTheWorld) {
+    Testing::GameApp app;
+    app.Load(R"(
+children:
+  Cameras: {template: cameras/menu}
+  Handle: {}
+  Overlay:
+    template: ui/canvas
+    AcceleratorBarGameCam:
+      {canvas: ., camera: MainCamera, handlerTransform: Handle, barRectTransform: Band, barShadRectTransform: Shade}
+    children:
+      Band: {RectTransform: {size: [1, 14]}}
+      Shade: {RectTransform: {size: 14}}
+)");
+    app.Step();
+    for (const auto& [height, angle] : {std::pair{1.0F, 0.0F}, {-2.0F, -180.0F}}) {
+        app.Find("Handle").SetPosition({0, height});
+        app.Step();
+        EXPECT_NEAR(app.Find<Engine::RectTransform>("Band").Size().x, 65 * std::abs(height), 5);
+        EXPECT_NEAR(app.Find("Band").LocalRotation(), angle, 0.01);
+    }
+}
+
 }  // namespace
