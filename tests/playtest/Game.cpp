@@ -45,7 +45,9 @@ std::vector<std::string> LevelsMeant(const std::string& level) {
     return ListContent("levels");
 }
 
-Game::Game(bool drawn) : GameApp(drawn ? Testing::WithGraphics() : Setup{}) {
+Game::Game(bool drawn) : Game(drawn ? Testing::WithGraphics() : Setup{}) {}
+
+Game::Game(const Setup& devices) : GameApp(devices) {
     RunToMainMenu();
 }
 

@@ -13,6 +13,8 @@ class Game : public Testing::GameApp {
 public:
     /// Runs until the main menu shows.
     explicit Game(bool drawn = false);
+    /// The same with devices of the caller's choice.
+    explicit Game(const Setup& devices);
 
     /// Quits, and runs until the main menu shows again.
     void QuitAndStartAgain();

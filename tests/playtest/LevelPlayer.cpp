@@ -1,5 +1,6 @@
 #include "tests/playtest/LevelPlayer.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Widgets/Button.h"
 #include "game/Blocks/ObjectParent.h"
 #include "game/Dialog/MainDialogAnswers.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int CalmFrames = 45;
 /// For a box or a popup to reach its size before it is clicked.
 constexpr float ReadingSeconds = 0.5F;
+constexpr float ScoringSeconds = 2;
+constexpr float LeavingSeconds = 0.4F;
 constexpr float LevelEndSeconds = 8;
 constexpr int MaxLinesInARow = 200;
 
@@ -58,6 +61,10 @@ LevelPlayer::LevelPlayer(Game& game, Player& player, std::string shotPrefix)
     GetAsset<BaseEvent>("events/round-started").Register(this, [this] { _inRound = true; });
     GetAsset<BaseEvent>("events/complete-round").Register(this, [this] { _inRound = false; });
     GetAsset<BaseEvent>("events/level-ended").Register(this, [this] { _ended = true; });
+    GetAsset<Events::FloatEvent>("events/score-show-started").Register(this, [this](float) {
+        ShootLater("scoring", ScoringSeconds);
+    });
+    GetAsset<BaseEvent>("events/trigger-people-down").Register(this, [this] { ShootLater("leaving", LeavingSeconds); });
 }
 
 int LevelPlayer::CurrentStop() {
@@ -80,6 +87,7 @@ bool LevelPlayer::AwaitRound() {
     for (_linesRead = 0; _linesRead < MaxLinesInARow; ++_linesRead) {
         int calm = 0;
         _game.Await(Format("a round to start after stop {0}", CurrentStop()), [&] {
+            TakeDueShot();
             calm = _inRound || _ended ? calm + 1 : 0;
             return IsDialogOpen() || calm > CalmFrames;
         });
@@ -94,15 +102,24 @@ bool LevelPlayer::AwaitRound() {
     throw std::runtime_error("the dialog never ends");
 }
 
+void LevelPlayer::Read() {
+    const auto watch = [this] {
+        TakeDueShot();
+        return false;
+    };
+    _game.RunUntil(watch, ReadingSeconds);
+}
+
 void LevelPlayer::AnswerDialog() {
     Ref<const Button> button;
     _game.Await("a way to close the dialog", [&] {
-        _game.Run(ReadingSeconds);
+        Read();
         const Ref<const Button> seenBefore = std::exchange(button, OfferedDialogButton());
         return !IsDialogOpen() || (button && button == seenBefore);
     });
     if (!IsDialogOpen()) return;
     if (_linesRead == 0) Shoot(Format("{0}-dialog", CurrentStop()));
+    if (button->Owner().GetComponentInParent<Dialog::MainDialogAnswers>()) Shoot(Format("{0}-question", CurrentStop()));
     _player.Click(button->Owner());
 }
 
@@ -170,6 +187,15 @@ void LevelPlayer::CompleteStop() {
     if (!button) throw std::runtime_error(Format("stop {0} cannot be completed; is someone waiting?", CurrentStop()));
     _player.Click(button->Owner());
     _game.Await("the stop to be completed", [this] { return !_inRound; });
+}
+
+void LevelPlayer::ShootLater(const std::string& moment, float seconds) {
+    _laterMoment = Format("{0}-{1}", CurrentStop(), moment);
+    _laterAt = Time::Now() + seconds;
+}
+
+void LevelPlayer::TakeDueShot() {
+    if (!_laterMoment.empty() && Time::Now() >= _laterAt) Shoot(std::exchange(_laterMoment, {}));
 }
 
 void LevelPlayer::Shoot(const std::string& moment) const {

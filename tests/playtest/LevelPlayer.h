@@ -29,12 +29,16 @@ public:
     static int MaxScore();
 
 private:
+    void Read();
     void AnswerDialog();
     void Make(const Move& move);
     void MoveToSeat(const Move& move);
     void MoveBlock(const Move& move);
     void CompleteStop();
     void Shoot(const std::string& moment) const;
+    /// For a show that is at its best a while after the event that starts it.
+    void ShootLater(const std::string& moment, float seconds);
+    void TakeDueShot();
 
     Game& _game;
     Testing::Player& _player;
@@ -43,6 +47,8 @@ private:
     bool _ended = false;
     bool _firstMove = false;
     int _linesRead = 0;
+    std::string _laterMoment;
+    double _laterAt = 0;
 };
 
 }  // namespace Playtest

@@ -6,6 +6,7 @@
 #include "engine/Data/Expansion.h"
 #include "engine/Data/Yaml.h"
 #include "game/People/Traits/Trait.h"
+#include "tests/playtest/FitLint.h"
 #include "tests/playtest/Game.h"
 #include "tests/playtest/LevelLint.h"
 #include "tests/playtest/TextLint.h"
@@ -84,10 +85,12 @@ private:
     }
 
     void CheckSharedContent() {
-        Check("content", [this](Game&) {
+        Check("content", [this](Game& game) {
             _levels = ListContent("levels");
             LintLanguages(_findings);
             LintKeysOfWorld(_findings);
+            LintLabels(_findings);
+            LintBoxes(_findings, game);
             for (const std::string& name : ListContent("templates")) Try([&] { ExpandTemplate(name); });
             for (const std::string& name : Global<AssetStore>().ListNames())
                 Try([&] { CheckAsset(GetAsset<Asset>(name)); });
@@ -104,6 +107,7 @@ private:
         Check(name, [&](Game& game) {
             game.Enter(level);
             const LevelFigures figures = LintLevel(_findings, game, LoadYaml(LevelFile(level)), LoadWalkthrough(name));
+            LintLabels(_findings);
             std::cout << Format(
                 "{0}: up to {1} passengers; at its hardest stop {2} of {3} random seatings succeed, "
                 "and they please {4}%\n",

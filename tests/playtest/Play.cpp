@@ -4,11 +4,13 @@
 #include <optional>
 #include <set>
 
+#include "engine/System/SystemInfo.h"
 #include "game/Blocks/ObjectParent.h"
 #include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElementBinaryStateListener.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
+#include "tests/Support/Screenshots.h"
 #include "tests/playtest/LevelPlayer.h"
 
 namespace Playtest {
@@ -70,7 +72,7 @@ void RequireSame(const Facts& before, const Facts& after) {
 class Playthrough {
 public:
     Playthrough(std::string level, const PlayOptions& options)
-        : _level(std::move(level)), _options(options), _game(!options.shots.empty()), _player(_game, options.input) {}
+        : _level(std::move(level)), _options(options), _game(options.Devices()), _player(_game, options.input) {}
 
     /// True if the score is perfect and no error was logged.
     bool Run() {
@@ -125,6 +127,13 @@ private:
 };
 
 }  // namespace
+
+Testing::TestApp::Setup PlayOptions::Devices() const {
+    return [language = language, drawn = !shots.empty()](Application& application) {
+        Global<Machine>().cultureName = language;
+        if (drawn) Testing::WithGraphics()(application);
+    };
+}
 
 bool Play(const std::string& level, const PlayOptions& options) {
     bool allPerfect = true;

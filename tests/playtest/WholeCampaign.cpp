@@ -32,7 +32,7 @@ std::string CardOf(const LevelData& level) {
 class Tourist {
 public:
     explicit Tourist(const PlayOptions& options)
-        : _options(options), _game(!options.shots.empty()), _player(_game, options.input) {}
+        : _options(options), _game(options.Devices()), _player(_game, options.input) {}
 
     bool Run() {
         try {

@@ -28,6 +28,10 @@ void AddInputOption(CLI::App& command, Testing::InputStyle& input) {
     command.add_option_function<std::string>("--input", choose, "What to play with")->check(CLI::IsMember(names));
 }
 
+void AddLanguageOption(CLI::App& command, std::string& language) {
+    command.add_option("--language", language, "What to play in")->check(CLI::IsMember({"en", "es", "ja"}));
+}
+
 void AddShotsOption(CLI::App& command, std::string& folder) {
     command.add_option("--shots", folder, "Save screenshots in this folder")->type_name("DIR");
 }
@@ -55,6 +59,7 @@ private:
         play.add_option("level", _level, std::string(LevelHelp) + ", or all")->required();
         AddInputOption(play, _options.input);
         play.add_option("--pace", _options.pace, "The gameplay pace setting")->check(CLI::PositiveNumber);
+        AddLanguageOption(play, _options.language);
         AddShotsOption(play, _options.shots);
         play.add_flag("--resume", _options.resume, "Quit and start again after every stop");
         play.callback([this] { _passed = Play(_level, _options); });
@@ -64,6 +69,7 @@ private:
         CLI::App& campaign =
             *commandLine.add_subcommand("campaign", "Perfect every level, from the splash through the menus");
         AddInputOption(campaign, _options.input);
+        AddLanguageOption(campaign, _options.language);
         AddShotsOption(campaign, _options.shots);
         campaign.callback([this] { _passed = PlayCampaign(_options); });
     }
