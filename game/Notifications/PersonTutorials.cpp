@@ -59,6 +59,13 @@ void PersonFirstTutorial::OnCreate() {
     _busStartedEvent->Register(this, [this] { StartRoutine(TakeLeave()); });
 }
 
+void PersonFirstTutorial::OnLevelFinishedLoading() {
+    if (!_person->GetSeat()) return Say(_tutorialGoUpLocalizationKey);
+    // Only a resumed level has it seated already, and there the first stop is behind the player.
+    HideLine();
+    Destroy();
+}
+
 void PersonFirstTutorial::PersonUpdated() {
     if (!_person->GetSeat()) return;
     HideLine();

@@ -44,7 +44,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnLevelFinishedLoading() override { Say(_tutorialGoUpLocalizationKey); }
+    void OnLevelFinishedLoading() override;
     void PersonUpdated() override;
     Engine::Routine TakeLeave();
 

@@ -134,6 +134,15 @@ TEST_F(Bubbles, TheFirstTutorialLeadsThroughAStopInAnyLanguageAndRetires) {
     EXPECT_THAT(Said(), IsEmpty());
 }
 
+TEST_F(Bubbles, TheFirstTutorialKeepsQuietInALevelResumedWithItSeated) {
+    Testing::LoadBubbleScene(app, "  Nat/Tutorial: {template: level/first-tutorial}\n  Seat: {template: seats/base}");
+    app.Find<Seat>("Seat").FillSeat(app.Find<People::Person>("Nat"));
+    Fire("level-finished-loading");
+    app.Step();
+    EXPECT_THAT(Said(), IsEmpty());
+    EXPECT_THAT(app.Find("Tutorial").Components(), IsEmpty());
+}
+
 TEST_F(Bubbles, ThePinchHintWaitsOutADialogAndNeverComesBackAfterAZoom) {
     Testing::LoadBubbleScene(app, "  Nat/Tutorial: {template: level/pinch-tutorial}");
     auto& dialogOpen = GetAsset<Events::BoolVariable>("variables/dialog-open");
