@@ -27,6 +27,10 @@ std::string Attribute(const xmlNode& node, const char* name) {
     return value ? reinterpret_cast<const char*>(value.get()) : "";
 }
 
+void SetAttribute(xmlNode& node, const char* name, const std::string& value) {
+    xmlSetProp(&node, BAD_CAST name, BAD_CAST value.c_str());
+}
+
 [[noreturn]] void Reject(const xmlNode& node, const std::string& problem) {
     throw std::runtime_error("line " + std::to_string(xmlGetLineNo(&node)) + ": '" + Attribute(node, "id") + "' " +
                              problem);
@@ -50,13 +54,9 @@ void ReadSlice(const xmlNode& node, Group& group) {
     }
 }
 
-std::vector<Group> ReadGroups(const std::string& path) {
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_BIG_LINES), xmlFreeDoc);
-    if (!document) throw std::runtime_error("not well-formed XML");
-
+std::vector<Group> ReadGroups(const xmlNode& root) {
     std::vector<Group> groups;
-    for (const xmlNode* node = xmlDocGetRootElement(document.get())->children; node != nullptr; node = node->next) {
+    for (const xmlNode* node = root.children; node != nullptr; node = node->next) {
         if (node->type != XML_ELEMENT_NODE || xmlStrEqual(node->name, BAD_CAST "g") == 0) continue;
         Group group{.name = Attribute(*node, "id"), .isOpaque = Attribute(*node, "data-opaque") == "true"};
         if (group.name.empty()) continue;
@@ -66,18 +66,6 @@ std::vector<Group> ReadGroups(const std::string& path) {
         groups.push_back(group);
     }
     return groups;
-}
-
-/// The viewport that leaves the drawing's own coordinates as they are.
-RsvgRectangle NaturalViewport(RsvgHandle* handle) {
-    RsvgRectangle viewport{};
-    gboolean hasViewBox = FALSE;
-    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewport);
-    if (hasViewBox == FALSE &&
-        rsvg_handle_get_intrinsic_size_in_pixels(handle, &viewport.width, &viewport.height) == FALSE) {
-        throw std::runtime_error("the root element needs a viewBox, or a width and a height");
-    }
-    return viewport;
 }
 
 /// Cairo draws each pixel as one ARGB word.
@@ -94,17 +82,38 @@ void ConvertFromCairo(Picture& picture) {
 
 }  // namespace
 
-Drawing::Drawing(const std::string& path) : _groups(ReadGroups(path)) {
+Drawing::Drawing(const std::string& path)
+    : _document(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_BIG_LINES), xmlFreeDoc) {
+    if (!_document) throw std::runtime_error("not well-formed XML");
+    _groups = ReadGroups(*xmlDocGetRootElement(_document.get()));
+}
+
+Drawing::Handle Drawing::Framed(const RsvgRectangle& frame) const {
+    using std::to_string;
+    xmlNode& root = *xmlDocGetRootElement(_document.get());
+    SetAttribute(root, "width", to_string(frame.width));
+    SetAttribute(root, "height", to_string(frame.height));
+    SetAttribute(
+        root, "viewBox",
+        to_string(frame.x) + ' ' + to_string(frame.y) + ' ' + to_string(frame.width) + ' ' + to_string(frame.height));
+
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(_document.get(), &text, &size);
     GError* error = nullptr;
-    _handle.reset(rsvg_handle_new_from_file(path.c_str(), &error));
+    Handle handle(rsvg_handle_new_from_data(text, static_cast<gsize>(size), &error), g_object_unref);
+    xmlFree(text);
     ThrowIfSet(error);
-    _viewport = NaturalViewport(_handle.get());
+    return handle;
 }
 
 Box Drawing::Extent(const Group& group) const {
+    // Shapes are measured whether they are in view or not.
+    constexpr RsvgRectangle OnePixel{0, 0, 1, 1};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + group.name).c_str(), &_viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(Framed(OnePixel).get(), ("#" + group.name).c_str(), &OnePixel, &ink, nullptr,
+                                       &error);
     ThrowIfSet(error);
     return {static_cast<int>(std::floor(ink.x - group.pivotX)) - ExtentMargin,
             static_cast<int>(std::floor(ink.y - group.pivotY)) - ExtentMargin,
@@ -114,15 +123,16 @@ Box Drawing::Extent(const Group& group) const {
 
 Picture Drawing::Render(const Group& group, const Box& box, int density) const {
     Picture picture(box.width * density, box.height * density);
+    const Handle handle = Framed({group.pivotX + box.left, group.pivotY + box.top, static_cast<double>(box.width),
+                                  static_cast<double>(box.height)});
+    const RsvgRectangle viewport{0, 0, static_cast<double>(picture.Width()), static_cast<double>(picture.Height())};
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         picture.At(0, 0).data(), CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height(),
         picture.Width() * static_cast<int>(sizeof(Picture::Pixel)));
     cairo_t* context = cairo_create(surface);
-    cairo_scale(context, density, density);
-    cairo_translate(context, -group.pivotX - box.left, -group.pivotY - box.top);
 
     GError* error = nullptr;
-    rsvg_handle_render_layer(_handle.get(), context, ("#" + group.name).c_str(), &_viewport, &error);
+    rsvg_handle_render_layer(handle.get(), context, ("#" + group.name).c_str(), &viewport, &error);
     cairo_destroy(context);
     cairo_surface_destroy(surface);
     ThrowIfSet(error);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <librsvg/rsvg.h>
+#include <libxml/tree.h>
 
 #include "tools/bake-art/Picture.h"
 
@@ -34,9 +35,14 @@ public:
     Picture Render(const Group& group, const Box& box, int density) const;
 
 private:
+    using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+    /// The drawing with only `frame` in view. Every translucent or clipped shape costs librsvg a scratch picture the
+    /// size of the view, so a view of the whole sheet would take many times as long.
+    Handle Framed(const RsvgRectangle& frame) const;
+
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> _document;
     std::vector<Group> _groups;
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> _handle{nullptr, g_object_unref};
-    RsvgRectangle _viewport{};
 };
 
 }  // namespace BakeArt
