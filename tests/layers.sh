@@ -7,6 +7,7 @@ forbid() { # FOLDER PATTERN
 }
 
 forbid engine '"(game|app|tests)/'
+forbid tests/Support '"game/'
 forbid game '"(app|tests)/'
 forbid game '<(SDL|GLES|AL/|yaml-cpp|nlohmann|spdlog|curl|box2d)'
 

@@ -7,7 +7,7 @@
 #include "engine/Widgets/UIText.h"
 #include "game/Notifications/Notification.h"
 #include "game/People/Person.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Testing {
 

@@ -1,26 +1,21 @@
 #include "tests/Fixtures/LevelApp.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/Data/SceneLoader.h"
-#include "game/Events/Variables.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/SelectedLevel.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
-#include "game/Services/Localization/LocalizationUtility.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Testing {
 
 using Engine::GetAsset;
 
 namespace {
-
-Events::BaseEvent& Event(const std::string& key) {
-    return GetAsset<Events::BaseEvent>("events/" + key);
-}
 
 MovePerson::PeopleQueue& Queue() {
     return GetAsset<MovePerson::PeopleQueue>("seating/people-queue");
@@ -30,11 +25,9 @@ MovePerson::PeopleQueue& Queue() {
 
 LevelApp::LevelApp(const std::string& level, const std::string& assets) {
     AddAssets(assets);
-    const std::string path = DataFolder().Path() + "/level.yaml";
-    std::ofstream(path) << level;
-    Engine::Global<Engine::SceneLoader>().Redirect(Level().Scene(), path);
+    Engine::Global<Engine::SceneLoader>().Redirect(Level().Scene(), DataFolder().Write("level.yaml", level));
     GetAsset<Levels::SelectedLevel>("catalogue/selected-level").Set(Level());
-    GetAsset<Services::Localization::LocalizationUtility>("localization/utility").SetLanguage("en");
+    SetLanguage("en");
 
     for (const char* key : {"round-started", "door-closed", "bus-started", "bus-stopped", "trigger-people-down",
                             "save-mid-level-progress", "level-ended"}) {
@@ -49,14 +42,14 @@ void LevelApp::Reenter() {
     _ended = false;
     Engine::Global<Engine::SceneLoader>().LoadNow(Level().Scene());
     Step();
-    if (Level().HasMidLevelProgress()) Fire("load-mid-level-progress");
+    if (Level().HasMidLevelProgress()) Event("load-mid-level-progress").Fire();
     Step(3);
-    Fire("level-finished-loading");
+    Event("level-finished-loading").Fire();
     Run(1);
 }
 
 Levels::LevelData& LevelApp::Level() {
-    return GetAsset<Levels::LevelData>("catalogue/heatherby-1");
+    return Testing::Level("heatherby-1");
 }
 
 void LevelApp::Sit(const std::string& name, const std::string& seat) {
@@ -79,17 +72,9 @@ bool LevelApp::Exists(const std::string& name) const {
 
 void LevelApp::CompleteStop() {
     const int before = _roundsBegun;
-    Fire("complete-round");
+    Event("complete-round").Fire();
     if (!RunUntil([&] { return _ended || _roundsBegun > before; })) throw std::runtime_error("the stop never ended");
     Run(1);
-}
-
-void LevelApp::Fire(const std::string& event) {
-    Event(event).Fire();
-}
-
-int LevelApp::Value(const std::string& variable) {
-    return GetAsset<Events::IntVariable>("variables/" + variable).Value();
 }
 
 }  // namespace Testing

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Levels {
 class LevelData;
@@ -29,10 +29,6 @@ public:
 
     /// Completes the stop, and runs until the next round starts or the level ends.
     void CompleteStop();
-
-    /// An event or a whole-number variable, by its key.
-    static void Fire(const std::string& event);
-    static int Value(const std::string& variable);
 
     /// The events of the stop cycle that have fired since the last call, by their keys.
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }

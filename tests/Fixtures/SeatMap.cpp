@@ -10,6 +10,7 @@
 #include "game/People/Traits/TraitBases.h"
 #include "game/Seats/Food.h"
 #include "game/Utils/Lists.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Testing {
 namespace {
@@ -167,10 +168,10 @@ std::string DescribeScene(const std::vector<Cell>& cells) {
 }
 
 void StartRide() {
-    auto& currentStop = GetAsset<Events::IntVariable>("variables/current-stop");
+    auto& currentStop = Integer("current-stop");
     currentStop.SetMaxValue(SeatMap::LastStop);
     currentStop.SetValue(0);
-    GetAsset<Events::IntVariable>("variables/max-score").Reset();
+    Integer("max-score").Reset();
     GetAsset<Events::StringListVariable>("variables/flight-list")
         .SetValue(std::make_shared<Words>(Words{"AB1", "CD2", "EF3"}));
 }

@@ -6,7 +6,7 @@
 
 #include "game/People/Person.h"
 #include "game/Seats/Seat.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Testing {
 

@@ -4,8 +4,8 @@
 #include "engine/Graphics/Renderer.h"
 #include "engine/Graphics/Texture.h"
 #include "engine/System/Screen.h"
-#include "game/Events/Variables.h"
 #include "game/People/MovableEntity.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 #include "tests/benchmarks/LevelInPlay.h"
 #include "tests/benchmarks/Levels.h"
@@ -46,7 +46,7 @@ void StepAndDraw(LevelInPlay& play) {
 }
 
 void SetPostProcessing(bool on) {
-    GetAsset<Events::BoolVariable>("variables/post-processing").SetValue(on);
+    Testing::Flag("post-processing").SetValue(on);
 }
 
 /// With each passenger's card open in turn.

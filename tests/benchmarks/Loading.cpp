@@ -5,7 +5,7 @@
 #include "engine/Data/SceneLoader.h"
 #include "engine/Graphics/Renderer.h"
 #include "game/UI/BusSceneManagement.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
 #include "tests/benchmarks/Levels.h"
 #include "tests/benchmarks/Stopwatch.h"
 #include "tests/playtest/Game.h"

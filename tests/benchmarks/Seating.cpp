@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/Events/Variables.h"
 #include "tests/Fixtures/SeatMap.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/benchmarks/Allocations.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::string FullVenue(int rows) {
 template <class Action>
 void Measure(benchmark::State& state, Action action) {
     Testing::GameApp app;
-    Engine::GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0);
+    Testing::Number("complain-chance").SetValue(0);
     const int rows = static_cast<int>(state.range(0)) / Columns;
     const Testing::SeatMap venue(app, FullVenue(rows));
     // Among the last to board, so that no search through the venue finds it early, and with the same neighbours

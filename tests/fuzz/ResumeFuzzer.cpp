@@ -9,7 +9,8 @@
 #include "game/MidProgress/MidProgressGridParentLoader.h"
 #include "game/MidProgress/MidProgressInteractableElementLoader.h"
 #include "game/MidProgress/MidProgressSeatLoader.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/Watchdog.h"
 
@@ -38,8 +39,8 @@ struct Layout {
     Ids grids = IdsOf<MidProgressGridParentLoader>();
     Ids blocks = IdsOf<MidProgressGridObjectLoader>();
     Ids props = IdsOf<MidProgressInteractableElementLoader>();
-    int lastStop = Engine::GetAsset<Events::IntVariable>("variables/current-stop").MaxValue();
-    int maxScore = Engine::GetAsset<Events::IntVariable>("variables/max-score").Value();
+    int lastStop = Testing::Integer("current-stop").MaxValue();
+    int maxScore = Testing::Integer("max-score").Value();
 };
 
 /// Makes up unfinished play from the fuzzer's bytes.

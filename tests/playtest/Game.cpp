@@ -5,23 +5,18 @@
 #include "engine/Data/SceneLoader.h"
 #include "engine/Data/Yaml.h"
 #include "game/Levels/LevelData.h"
-#include "game/UI/BusSceneManagement.h"
+#include "tests/Fixtures/Campaign.h"
 #include "tests/Support/Screenshots.h"
 
 namespace Playtest {
 
 using namespace Engine;
-using UI::BusSceneManagement;
 
 namespace {
 
 constexpr float PatienceSeconds = 180;
 /// A level that is not in the catalogue is played in this one's place.
 constexpr const char* StandIn = "catalogue/heatherby-1";
-
-bool IsShowing(const std::string& scene) {
-    return Global<SceneLoader>().CurrentScene() == scene && !BusSceneManagement::LOADING_GAME();
-}
 
 Levels::LevelData& CatalogueEntry(const std::string& level) {
     const std::string own = "catalogue/" + LevelName(level);
@@ -48,25 +43,19 @@ std::vector<std::string> LevelsMeant(const std::string& level) {
 Game::Game(bool drawn) : Game(drawn ? Testing::WithGraphics() : Setup{}) {}
 
 Game::Game(const Setup& devices) : GameApp(devices) {
-    RunToMainMenu();
+    Testing::RunToMainMenu(*this);
 }
 
 void Game::QuitAndStartAgain() {
     Restart();
-    RunToMainMenu();
-}
-
-void Game::RunToMainMenu() {
-    Global<SceneLoader>().LoadNow("splash");
-    Await("the main menu", [] { return IsShowing("menu"); });
+    Testing::RunToMainMenu(*this);
 }
 
 void Game::Enter(const std::string& level) {
     Levels::LevelData& entry = CatalogueEntry(level);
     Global<SceneLoader>().Redirect(entry.Scene(), LevelFile(level));
     entry.Unlock();
-    BusSceneManagement::Instance()->LoadLevel(entry);
-    Await("the curtain to open", [&entry] { return IsShowing(entry.Scene()); });
+    Testing::EnterLevel(*this, entry);
 }
 
 void Game::Await(const std::string& what, const std::function<bool()>& condition) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Playtest {
 
@@ -24,9 +24,6 @@ public:
 
     /// Runs until the condition holds; `what` is for the complaint when it never does.
     void Await(const std::string& what, const std::function<bool()>& condition);
-
-private:
-    void RunToMainMenu();
 };
 
 /// "heatherby-1", for that name or for a path that ends in "heatherby-1.yaml".

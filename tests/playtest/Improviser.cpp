@@ -12,6 +12,7 @@
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Stage.h"
 
@@ -66,7 +67,7 @@ bool IsAboard(const ObjectParent* block) {
 }  // namespace
 
 void Improviser::PlayOn() {
-    auto& completed = GetAsset<Events::BaseEvent>("events/complete-round");
+    auto& completed = Testing::Event("complete-round");
     completed.UnRegister(this);
     completed.Register(this, [this] { _answered = true; });
     _answered = false;
@@ -74,7 +75,7 @@ void Improviser::PlayOn() {
 }
 
 void Improviser::FinishLevel() {
-    auto& ended = GetAsset<Events::BaseEvent>("events/level-ended");
+    auto& ended = Testing::Event("level-ended");
     ended.UnRegister(this);
     ended.Register(this, [this] { _levelEnded = true; });
     _levelEnded = false;
@@ -118,7 +119,7 @@ void Improviser::Act() {
 }
 
 Player Improviser::Hand() const {
-    const bool tapToHold = GetAsset<Events::BoolVariable>("variables/tap-to-hold").Value();
+    const bool tapToHold = Testing::Flag("tap-to-hold").Value();
     return {_game, tapToHold ? InputStyle::Tap : InputStyle::Mouse};
 }
 

@@ -1,11 +1,11 @@
 #include "tests/playtest/LevelLint.h"
 
 #include "engine/Core/TypeName.h"
-#include "game/Events/Variables.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/People/Person.h"
 #include "game/People/PersonShape.h"
 #include "game/People/Traits/TraitBases.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/LuggageLint.h"
 #include "tests/playtest/TextLint.h"
 #include "tests/playtest/Workbench.h"
@@ -18,12 +18,8 @@ using People::TraitableEntity;
 
 namespace {
 
-const Events::IntVariable& Variable(const std::string& name) {
-    return GetAsset<Events::IntVariable>("variables/" + name);
-}
-
 void LintFile(Findings& findings, const Node& file) {
-    const int last = Variable("current-stop").MaxValue();
+    const int last = Testing::Integer("current-stop").MaxValue();
     std::set<std::string> names;
     for (int index = 0; const Node& stop : file["stops"].Items()) {
         for (const auto& [moment, lines] : stop["dialogs"].Entries()) LintDialog(findings, lines);
@@ -175,8 +171,8 @@ LevelFigures LintLevel(Findings& findings, Testing::TestApp& app, const Node& fi
         ++stop;
     } while (bench.NextStop());
 
-    const int score = Variable("current-score").Value();
-    const int maximum = Variable("max-score").Value();
+    const int score = Testing::Integer("current-score").Value();
+    const int maximum = Testing::Integer("max-score").Value();
     if (score != maximum) findings.Add("everyone was happy, yet the score is {0} of {1}", score, maximum);
     return figures;
 }

@@ -9,14 +9,13 @@
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
 #include "game/UI/Hud/CompleteRoundButton.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 #include "tests/playtest/Stage.h"
 
 namespace Playtest {
 
 using namespace Engine;
-using Events::BaseEvent;
-using Events::IntVariable;
 using Stage::IsDialogOpen;
 using Stage::OfferedButton;
 using Testing::Player;
@@ -58,25 +57,25 @@ std::string WhoIsUnhappy() {
 
 LevelPlayer::LevelPlayer(Game& game, Player& player, std::string shotPrefix)
     : _game(game), _player(player), _shotPrefix(std::move(shotPrefix)) {
-    GetAsset<BaseEvent>("events/round-started").Register(this, [this] { _inRound = true; });
-    GetAsset<BaseEvent>("events/complete-round").Register(this, [this] { _inRound = false; });
-    GetAsset<BaseEvent>("events/level-ended").Register(this, [this] { _ended = true; });
+    Testing::Event("round-started").Register(this, [this] { _inRound = true; });
+    Testing::Event("complete-round").Register(this, [this] { _inRound = false; });
+    Testing::Event("level-ended").Register(this, [this] { _ended = true; });
     GetAsset<Events::FloatEvent>("events/score-show-started").Register(this, [this](float) {
         ShootLater("scoring", ScoringSeconds);
     });
-    GetAsset<BaseEvent>("events/trigger-people-down").Register(this, [this] { ShootLater("leaving", LeavingSeconds); });
+    Testing::Event("trigger-people-down").Register(this, [this] { ShootLater("leaving", LeavingSeconds); });
 }
 
 int LevelPlayer::CurrentStop() {
-    return GetAsset<IntVariable>("variables/current-stop").Value();
+    return Testing::Integer("current-stop").Value();
 }
 
 int LevelPlayer::Score() {
-    return GetAsset<IntVariable>("variables/current-score").Value();
+    return Testing::Integer("current-score").Value();
 }
 
 int LevelPlayer::MaxScore() {
-    return GetAsset<IntVariable>("variables/max-score").Value();
+    return Testing::Integer("max-score").Value();
 }
 
 void LevelPlayer::PlayToEnd(const Walkthrough& walkthrough) {

@@ -7,10 +7,10 @@
 #include "engine/System/Screen.h"
 #include "engine/Widgets/Selectable.h"
 #include "game/Blocks/Tiles.h"
-#include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/Stage.h"
 
 namespace Playtest {
@@ -144,8 +144,7 @@ void Mischief::ChangeDevice() {
     _style = _dice.Pick(Styles);
     Hand().TakeUp();
     // The setting itself can only be changed in a menu, where nothing is held.
-    if (Stage::IsMenuOpen())
-        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_style == InputStyle::Tap);
+    if (Stage::IsMenuOpen()) Testing::Flag("tap-to-hold").SetValue(_style == InputStyle::Tap);
 }
 
 void Mischief::FlipAButton() {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/Data/SceneLoader.h"
-#include "game/Events/Variables.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Mischief.h"
@@ -103,8 +103,8 @@ private:
         Global<SceneLoader>().Loaded.Register(this, [this] {
             if (Stage::IsInLevel()) _entered.insert(CurrentLevel());
         });
-        GetAsset<Events::BaseEvent>("events/complete-round").Register(this, [this] { ++_stops; });
-        GetAsset<Events::BaseEvent>("events/level-ended").Register(this, &Monkey::LevelEnded);
+        Testing::Event("complete-round").Register(this, [this] { ++_stops; });
+        Testing::Event("level-ended").Register(this, &Monkey::LevelEnded);
         Log::Written().Register(this, [this](Log::Level, std::string_view line) { Trace(line); });
     }
 

@@ -6,10 +6,10 @@
 
 #include "engine/System/SystemInfo.h"
 #include "game/Blocks/ObjectParent.h"
-#include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElementBinaryStateListener.h"
 #include "game/People/TraitableEntity.h"
 #include "game/Seats/Seat.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 #include "tests/playtest/LevelPlayer.h"
 
@@ -105,8 +105,8 @@ private:
         _levelPlayer.emplace(_game, _player, _options.shots.empty() ? "" : _options.shots + "/" + LevelName(_level));
         _game.Enter(_level);
         // Only now, because every scene puts back the stored settings as it starts.
-        GetAsset<Events::FloatVariable>("variables/pace").SetValue(_options.pace);
-        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_options.input == Testing::InputStyle::Tap);
+        Testing::Number("pace").SetValue(_options.pace);
+        Testing::Flag("tap-to-hold").SetValue(_options.input == Testing::InputStyle::Tap);
     }
 
     void Resume() {

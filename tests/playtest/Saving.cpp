@@ -14,7 +14,7 @@
 
 #include "engine/System/Files.h"
 #include "game/Levels/SaveData/SaveSystem.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/Twin.h"
 #include "tests/playtest/Watchdog.h"

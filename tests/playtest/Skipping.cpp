@@ -5,6 +5,7 @@
 #include "engine/Input/Input.h"
 #include "game/Dialog/DialogOpenHelpers.h"
 #include "game/Events/Events.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Stage.h"
@@ -14,7 +15,6 @@
 namespace Playtest {
 
 using namespace Engine;
-using Events::BaseEvent;
 
 namespace {
 
@@ -28,10 +28,10 @@ constexpr int MaxActs = 1000;
 class Skipper : public Object {
 public:
     Skipper(std::string level, int stride) : _level(std::move(level)), _stride(stride) {
-        GetAsset<BaseEvent>("events/skip-all-dialog").Register(this, [this] { _skipped = true; });
-        GetAsset<BaseEvent>("events/complete-round").Register(this, &Skipper::StopCompleted);
-        GetAsset<BaseEvent>("events/round-started").Register(this, [this] { _arrived = true; });
-        GetAsset<BaseEvent>("events/level-ended").Register(this, [this] { _arrived = _ended = true; });
+        Testing::Event("skip-all-dialog").Register(this, [this] { _skipped = true; });
+        Testing::Event("complete-round").Register(this, &Skipper::StopCompleted);
+        Testing::Event("round-started").Register(this, [this] { _arrived = true; });
+        Testing::Event("level-ended").Register(this, [this] { _arrived = _ended = true; });
         _game.Stepped.Register(this, &Skipper::TrySkippingHere);
     }
 

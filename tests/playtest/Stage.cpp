@@ -7,6 +7,7 @@
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/MovePerson/PersonSelector.h"
 #include "game/UI/BusSceneManagement.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Playtest::Stage {
 
@@ -24,15 +25,15 @@ bool IsInLevel() {
 }
 
 bool IsDialogOpen() {
-    return GetAsset<Events::BoolVariable>("variables/dialog-open").Value();
+    return Testing::Flag("dialog-open").Value();
 }
 
 bool IsMenuOpen() {
-    return GetAsset<Events::BoolVariable>("variables/menu-open").Value();
+    return Testing::Flag("menu-open").Value();
 }
 
 bool IsLocked() {
-    return !GetAsset<Events::BoolVariable>("variables/pointer-hits").Value() || UI::BusSceneManagement::LOADING_GAME();
+    return !Testing::Flag("pointer-hits").Value() || UI::BusSceneManagement::LOADING_GAME();
 }
 
 MovePerson::PeopleQueue& Queue() {

@@ -7,9 +7,9 @@
 #include "engine/Input/PlayerInput.h"
 #include "game/Achievements/AchievementLibrary.h"
 #include "game/Achievements/AchievementStat.h"
-#include "game/Events/Variables.h"
 #include "game/UI/LevelSelect/LevelMenu.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 #include "tests/playtest/LevelPlayer.h"
 
@@ -69,7 +69,7 @@ private:
             _player.Click("Buttons/Next");
         }
         _game.Await(name, [&level] { return Global<SceneLoader>().CurrentScene() == level.Scene(); });
-        GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(_options.input == Testing::InputStyle::Tap);
+        Testing::Flag("tap-to-hold").SetValue(_options.input == Testing::InputStyle::Tap);
 
         levelPlayer.PlayToEnd(LoadWalkthrough(name));
         std::cout << Format("{0} {1}/{2}", name, LevelPlayer::Score(), LevelPlayer::MaxScore()) << std::endl;

@@ -2,7 +2,6 @@
 
 #include "engine/Core/Random.h"
 #include "game/Blocks/ObjectParent.h"
-#include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/MovePerson/PlaceTags.h"
@@ -10,6 +9,7 @@
 #include "game/Seats/SeatObjects/SeatObject.h"
 #include "game/Seats/SeatObjects/StreetLightWithMosquitos.h"
 #include "game/Seats/SeatUpdater.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Playtest {
 
@@ -56,9 +56,9 @@ Workbench::Workbench(Testing::TestApp& app) : _app(app), _seats(Global<World>().
     FindSwitches<Seats::SeatObjects::StreetLightWithMosquitos>(
         app, _switches, [](auto& lamp) { return !lamp.IsDisabled(); }, true);
 
-    GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0);
-    GetAsset<Events::BaseEvent>("events/round-started").Register(this, [this] { _roundStarted = true; });
-    GetAsset<Events::BaseEvent>("events/level-ended").Register(this, [this] { _ended = true; });
+    Testing::Number("complain-chance").SetValue(0);
+    Testing::Event("round-started").Register(this, [this] { _roundStarted = true; });
+    Testing::Event("level-ended").Register(this, [this] { _ended = true; });
     Survey();
 }
 
@@ -182,7 +182,7 @@ std::vector<std::string> Workbench::Unhappy() const {
 
 bool Workbench::NextStop() {
     _roundStarted = false;
-    GetAsset<Events::BaseEvent>("events/complete-round").Fire();
+    Testing::Event("complete-round").Fire();
     RunUntil([this] { return _roundStarted || _ended; });
     if (!_ended) Survey();
     return !_ended;
@@ -190,9 +190,9 @@ bool Workbench::NextStop() {
 
 void Workbench::RunUntil(const std::function<bool()>& condition) {
     constexpr float Patience = 120;
-    const auto& dialogOpen = GetAsset<Events::BoolVariable>("variables/dialog-open");
+    const auto& dialogOpen = Testing::Flag("dialog-open");
     const auto isReached = [&] {
-        if (dialogOpen.Value()) GetAsset<Events::BaseEvent>("events/skip-all-dialog").Fire();
+        if (dialogOpen.Value()) Testing::Event("skip-all-dialog").Fire();
         return condition();
     };
     if (!_app.RunUntil(isReached, Patience)) throw std::runtime_error("the level does not go on");

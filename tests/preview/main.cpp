@@ -9,9 +9,8 @@
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/System/Files.h"
-#include "game/Events/Variables.h"
-#include "game/Services/Localization/LocalizationUtility.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 
 namespace {
@@ -55,8 +54,8 @@ void LoadSubject(Testing::TestApp& app, const std::string& subject) {
 void Preview(Testing::TestApp& app, const Options& options) {
     // A scene's loader applies the player's settings when it starts, so ours go in both before and after it.
     const auto applySettings = [&options] {
-        GetAsset<Services::Localization::LocalizationUtility>("localization/utility").SetLanguage(options.language);
-        GetAsset<Events::BoolVariable>("variables/post-processing").SetValue(options.postProcessing);
+        Testing::SetLanguage(options.language);
+        Testing::Flag("post-processing").SetValue(options.postProcessing);
     };
     applySettings();
     LoadSubject(app, options.subject);

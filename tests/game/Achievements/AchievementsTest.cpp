@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/Achievements/AchievementConfig.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Achievements {
 namespace {

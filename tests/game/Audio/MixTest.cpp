@@ -2,8 +2,8 @@
 
 #include "engine/Audio/OpenAlOutput.h"
 #include "game/Audio/MusicSingleton.h"
-#include "game/Events/Variables.h"
 #include "tests/Fixtures/LevelApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST(Mix, ABusyStopAtFullVolumeStandsOutFromTheMusicAndNeverClips) {
 
     Audio::MusicSingleton::Get()->SwapToGameplay();
     const float music = peakUntil([frames = 300]() mutable { return --frames == 0; });
-    Engine::GetAsset<Events::FloatVariable>("variables/pace").SetValue(2);
-    LevelApp::Fire("complete-round");
-    const float stop = peakUntil([] { return LevelApp::Value("current-score") == Passengers / 2; });
+    Testing::Number("pace").SetValue(2);
+    Testing::Event("complete-round").Fire();
+    const float stop = peakUntil([] { return Testing::Integer("current-score").Value() == Passengers / 2; });
 
     EXPECT_GT(music, 0.1);
     EXPECT_GT(stop, music);

@@ -13,7 +13,8 @@
 #include "game/Levels/SelectedLevel.h"
 #include "game/UI/BusSceneManagement.h"
 #include "game/Utils/AnimationTargets.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Audio {
 namespace {
@@ -43,7 +44,7 @@ protected:
     static void StartLoading(const std::string& level) {
         GetAsset<Levels::SelectedLevel>("catalogue/selected-level")
             .Set(GetAsset<Levels::LevelData>("catalogue/" + level));
-        GetAsset<Events::BaseEvent>("events/level-started-loading").Fire();
+        Testing::Event("level-started-loading").Fire();
     }
 
     static std::vector<std::string> Sounding() {

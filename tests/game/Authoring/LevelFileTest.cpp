@@ -3,7 +3,7 @@
 #include "engine/Data/Yaml.h"
 #include "game/Authoring/LevelFile.h"
 #include "game/Authoring/SceneDraft.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Authoring {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Core/Format.h"
 #include "game/Blocks/ObjectParent.h"
-#include "game/Events/Variables.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Blocks {
 namespace {
@@ -100,12 +100,12 @@ TEST_F(Luggage, GoesBackToItsSavedCentreCellAndIgnoresAnImpossibleOne) {
 TEST_F(Luggage, IsAnnouncedAtItsStopAndFreesItsCellsAsItLeaves) {
     Drop("S", {0.4F, 0});
     Drop("H", {3, 0});
-    auto& stop = Engine::GetAsset<Events::IntVariable>("variables/current-stop");
+    auto& stop = Testing::Integer("current-stop");
     stop.SetValue(1);
     Engine::GetAsset<Events::ObjectParentEvent>("events/object-parent-go-down").Register(&app, [](ObjectParent* block) {
         block->GoDown();
     });
-    Engine::GetAsset<Events::BaseEvent>("events/trigger-people-down").Fire();
+    Testing::Event("trigger-people-down").Fire();
     const Engine::Ref<ObjectParent> leaver = Block("S");
     EXPECT_TRUE(leaver->WillGoDown());
     EXPECT_EQ(Picture(), "..../...H");

@@ -5,8 +5,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Widgets/Image.h"
 #include "game/Bus/AutomaticBusEngine.h"
-#include "game/Events/Variables.h"
 #include "tests/Fixtures/LevelApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -70,21 +70,21 @@ TEST_F(Drive, RunsEachStopInOrderAndEndsWithTheMaximumInReach) {
     app.CompleteStop();
     EXPECT_EQ(app.TakeEvents(),
               (Names{"door-closed", "bus-started", "bus-stopped", "trigger-people-down", "level-ended"}));
-    EXPECT_EQ(app.Value("current-score"), 4);
-    EXPECT_EQ(app.Value("max-score"), 4);
+    EXPECT_EQ(Testing::Integer("current-score").Value(), 4);
+    EXPECT_EQ(Testing::Integer("max-score").Value(), 4);
 }
 
 TEST_F(Drive, QueuesTheNextBoardersOnPassingTheMidpoint) {
-    app.Fire("complete-round");
-    ASSERT_TRUE(app.RunUntil([&] { return app.Value("current-stop") == 1; }));
+    Testing::Event("complete-round").Fire();
+    ASSERT_TRUE(app.RunUntil([&] { return Testing::Integer("current-stop").Value() == 1; }));
     EXPECT_NEAR(engine.X(), 32.3, 0.3);
     EXPECT_EQ(app.PlaceOf("Bust"), "waiting");
     EXPECT_FALSE(app.Find("Stop 0").IsActive());
 }
 
 TEST_F(Drive, CruisesAtThePaceAndNeverOvershootsEvenInLongFrames) {
-    Engine::GetAsset<Events::FloatVariable>("variables/pace").SetValue(1.5F);
-    app.Fire("complete-round");
+    Testing::Number("pace").SetValue(1.5F);
+    Testing::Event("complete-round").Fire();
     ASSERT_TRUE(app.RunUntil([&] { return engine.X() > 35; }));
     EXPECT_FLOAT_EQ(engine.CurrentVelocity(), 22.5F);
     EXPECT_FLOAT_EQ(engine.VelocityPercentage(), 22.5F / 40);
@@ -96,8 +96,8 @@ TEST_F(Drive, CruisesAtThePaceAndNeverOvershootsEvenInLongFrames) {
 }
 
 TEST_F(Drive, WaitsForTheDoorsAndForLeaveToMove) {
-    auto& canMove = Engine::GetAsset<Events::BoolVariable>("variables/can-move-bus");
-    app.Fire("complete-round");
+    auto& canMove = Testing::Flag("can-move-bus");
+    Testing::Event("complete-round").Fire();
     app.Run(0.6F);
     EXPECT_EQ(engine.X(), 0);
     canMove.SetValue(false);

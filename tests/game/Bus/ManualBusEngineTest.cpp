@@ -4,7 +4,7 @@
 #include "engine/Widgets/RectTransform.h"
 #include "engine/Widgets/Slider.h"
 #include "game/Bus/ManualBusEngine.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 #include "tests/Support/Player.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Widgets/CanvasScaler.h"
 #include "game/Bus/BusLocator.h"
 #include "game/CameraUtils/LetterBoxer.h"
-#include "game/Events/Variables.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace CameraUtils {
 namespace {
@@ -21,14 +21,6 @@ constexpr float Transition = 0.3F;
 
 void Resize(Vector2Int size) {
     Screen::SetResolution(size, FullScreenMode::Windowed);
-}
-
-void Fire(const std::string& event) {
-    GetAsset<Events::BaseEvent>("events/" + event).Fire();
-}
-
-Events::BoolVariable& Flag(const std::string& name) {
-    return GetAsset<Events::BoolVariable>("variables/" + name);
 }
 
 TEST(ScreenFitting, KeepsThePictureWithinTheSupportedShapes) {
@@ -122,12 +114,12 @@ TEST_F(LevelCameras, FollowTheVehicleAndLookAheadOnlyGoingForwards) {
 
 TEST_F(LevelCameras, APinchZoomsOnlyWhileSeatingAndOnlyUntilTheStopIsCompleted) {
     int pinches = 0;
-    GetAsset<Events::BaseEvent>("events/zoomed").Register(&_app, [&pinches] { ++pinches; });
+    Testing::Event("zoomed").Register(&_app, [&pinches] { ++pinches; });
     Pinch(100);
     EXPECT_EQ(_camera.Size(), WideSize);
     EXPECT_EQ(pinches, 1);
 
-    Fire("round-started");
+    Testing::Event("round-started").Fire();
     Pinch(-100);
     EXPECT_EQ(_camera.Size(), WideSize);
     Pinch(1920.0F / 140);
@@ -136,7 +128,7 @@ TEST_F(LevelCameras, APinchZoomsOnlyWhileSeatingAndOnlyUntilTheStopIsCompleted) 
     EXPECT_FLOAT_EQ(_camera.Size(), 4.8F);
     EXPECT_EQ(_uiCamera.Size(), WideSize);
 
-    Fire("complete-round");
+    Testing::Event("complete-round").Fire();
     _app.Run(Transition);
     EXPECT_EQ(_camera.Size(), WideSize);
 }
@@ -145,7 +137,7 @@ TEST_F(LevelCameras, ADialogZoomsInPansALittleAndHoldsTheVehicle) {
     Focus({5, 0});
     EXPECT_EQ(Position(), Vector2{}) << "no dialog is open";
 
-    Flag("dialog-open").SetValue(true);
+    Testing::Flag("dialog-open").SetValue(true);
     for (const auto& [focus, pan] :
          {std::pair<Vector2, Vector2>{{10, 0}, {MoveDistance, 0}}, {{0, -0.2F}, {0, -0.2F}}, {{0, 0.2F}, {0, 0.3F}}}) {
         Focus(focus);
@@ -153,28 +145,28 @@ TEST_F(LevelCameras, ADialogZoomsInPansALittleAndHoldsTheVehicle) {
     }
     EXPECT_EQ(_uiCamera.Size(), DialogSize);
 
-    Flag("dialog-open").SetValue(false);
-    EXPECT_FALSE(Flag("can-move-bus").Value());
+    Testing::Flag("dialog-open").SetValue(false);
+    EXPECT_FALSE(Testing::Flag("can-move-bus").Value());
     _app.Run(Transition);
-    EXPECT_TRUE(Flag("can-move-bus").Value());
+    EXPECT_TRUE(Testing::Flag("can-move-bus").Value());
     EXPECT_EQ(_camera.Size(), WideSize);
 }
 
 TEST_F(LevelCameras, ADialogThatInterruptsTheReturnKeepsTheOldOriginAndTheVehicle) {
     _trolley.Owner().Destroy();  // With nothing to follow, only the return can put the camera back.
-    Flag("dialog-open").SetValue(true);
+    Testing::Flag("dialog-open").SetValue(true);
     Focus({10, 0});
-    Flag("dialog-open").SetValue(false);
+    Testing::Flag("dialog-open").SetValue(false);
     _app.Run(0.1F);
-    Flag("dialog-open").SetValue(true);
+    Testing::Flag("dialog-open").SetValue(true);
     _app.Run(1);
-    EXPECT_FALSE(Flag("can-move-bus").Value());
+    EXPECT_FALSE(Testing::Flag("can-move-bus").Value());
     EXPECT_EQ(_camera.Size(), DialogSize);
 
-    Flag("dialog-open").SetValue(false);
+    Testing::Flag("dialog-open").SetValue(false);
     _app.Run(Transition);
     EXPECT_LT(Position().Length(), 0.001);
-    EXPECT_TRUE(Flag("can-move-bus").Value());
+    EXPECT_TRUE(Testing::Flag("can-move-bus").Value());
 }
 
 }  // namespace

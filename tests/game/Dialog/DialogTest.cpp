@@ -8,6 +8,7 @@
 #include "game/People/Traits/Trait.h"
 #include "game/Utils/Locators.h"
 #include "tests/Fixtures/BubbleScene.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Player.h"
 
 namespace Dialog {
@@ -59,8 +60,8 @@ protected:
         app.Run(2);
         Click<MainDialogTextBox>("Body/Close");
     }
-    static void Skip() { GetAsset<Events::BaseEvent>("events/skip-all-dialog").Fire(); }
-    static bool IsOpen() { return GetAsset<Events::BoolVariable>("variables/dialog-open").Value(); }
+    static void Skip() { Testing::Event("skip-all-dialog").Fire(); }
+    static bool IsOpen() { return Testing::Flag("dialog-open").Value(); }
     static bool HasMetKoda() { return GetAsset<Achievements::AchievementConfig>("achievements/meet-koda").Completed(); }
     static std::vector<std::string> Said() { return Testing::TextsOf<MainDialogTextBox>(); }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Events/Variables.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Events {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/Achievements/AchievementConfig.h"
 #include "game/InteractiveElements/ActivateObjectInteractiveElementListener.h"
 #include "game/InteractiveElements/InteractiveElement.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 #include "tests/Support/Player.h"
 
 namespace {

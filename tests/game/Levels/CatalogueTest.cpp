@@ -3,8 +3,9 @@
 #include "game/Achievements/AchievementConfig.h"
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Levels/SelectedLevel.h"
-#include "tests/Support/Campaign.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         EndLevel(score, 10);
     }
 
-    static bool NewCity() { return GetAsset<Events::BoolVariable>("variables/new-city-unlocked").Value(); }
+    static bool NewCity() { return Flag("new-city-unlocked").Value(); }
 
     GameApp app;
 };

@@ -9,7 +9,7 @@
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Levels/SaveData/SettingsSaveData.h"
 #include "game/Platforms/AchievementData.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text/TextLabel.h"
-#include "game/Events/Variables.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/Venues/Airport.h"
 #include "tests/Fixtures/LevelApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ FlightNumbersText: {label: ., currentFlightList: variables/flight-list, currentS
 )");
     app.Step();
     for (const auto& [stop, shown] : {std::pair{0, "AB7"}, {1, "QZ42"}, {2, "QZ42"}}) {
-        Engine::GetAsset<Events::IntVariable>("variables/current-stop").SetValue(stop);
+        Testing::Integer("current-stop").SetValue(stop);
         EXPECT_EQ(board.GetComponent<Engine::TextLabel>()->Block().Text(), shown);
     }
 

@@ -9,6 +9,7 @@
 #include "game/Seats/Seat.h"
 #include "game/UI/BusSceneManagement.h"
 #include "tests/Fixtures/LevelApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ struct Resume : ::testing::Test {
 };
 
 TEST_F(Resume, BringsBackSeatsDirtPropsVerdictsAndScore) {
-    const int score = app.Value("current-score");
-    const int maximum = app.Value("max-score");
+    const int score = Testing::Integer("current-score").Value();
+    const int maximum = Testing::Integer("max-score").Value();
     app.Sit("Hazel", "r0c4");
     app.Reenter();
 
@@ -70,15 +71,15 @@ TEST_F(Resume, BringsBackSeatsDirtPropsVerdictsAndScore) {
     EXPECT_TRUE(app.Find<Seat>("r0c0").IsDirty());
     EXPECT_TRUE(app.Find<People::TraitableEntity>("Nat").IsPerfectScore());
     EXPECT_EQ(app.Find("Vehicle").Position().x, app.Find("Stop 2").Position().x);
-    EXPECT_EQ(app.Value("current-score"), score);
-    EXPECT_EQ(app.Value("max-score"), maximum);
+    EXPECT_EQ(Testing::Integer("current-score").Value(), score);
+    EXPECT_EQ(Testing::Integer("max-score").Value(), maximum);
 }
 
 TEST_F(Resume, DropsAStopOrScoreThatTheLevelCannotHave) {
     for (const auto& [stop, score] : {std::pair{3, 0}, {99, 0}, {2, -1}, {2, 99}}) {
         ResumeFrom({stop, score, saved.ObjectSaveDatas});
         EXPECT_EQ(app.TakeErrors().size(), 1) << stop << ' ' << score;
-        EXPECT_EQ(app.Value("current-stop"), 0);
+        EXPECT_EQ(Testing::Integer("current-stop").Value(), 0);
         EXPECT_EQ(app.PlaceOf("Moss"), "waiting");
         EXPECT_FALSE(app.Level().HasMidLevelProgress());
     }
@@ -107,7 +108,7 @@ TEST_F(Resume, GivesASeatNamedTwiceToOnlyOne) {
 TEST_F(Resume, SavesNothingBehindTheClosingCurtainOfARestart) {
     app.Level().ResetMidProgressData();
     UI::BusSceneManagement::Instance()->LoadLevel(app.Level());
-    app.Fire("save-mid-level-progress");
+    Testing::Event("save-mid-level-progress").Fire();
     EXPECT_FALSE(app.Level().HasMidLevelProgress());
 }
 

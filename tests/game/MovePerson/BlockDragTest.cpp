@@ -6,6 +6,7 @@
 #include "game/Blocks/SidewalkGridLocator.h"
 #include "game/MovePerson/MovePeopleMode.h"
 #include "game/Seats/Seat.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/game/MovePerson/Stage.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST(BlockDrag, GrabbingAPassengerOrPausingPutsTheBlockBack) {
     Train train(InputStyle::Tap);
     train.player.Grab(train.At("H/Centre"));
     train.player.PointAt(train.Over("f2"));
-    Train::Fire("open-pause-menu");
+    Testing::Event("open-pause-menu").Fire();
     EXPECT_EQ(train.Picture() + train.LitCells(), "HB.SS/..");
 
     train.player.Grab(train.At("H/Centre"));
@@ -162,7 +163,7 @@ TEST(BlockDrag, ThePressThatLetsGoOfAPassengerGrabsNoBlock) {
 
 TEST(BlockDrag, NothingIsPickedUpWhileDriving) {
     Train train(InputStyle::Mouse);
-    Train::Fire("complete-round");
+    Testing::Event("complete-round").Fire();
     train.Move("H", "f2");
     EXPECT_EQ(train.Picture(), "HB.SS/..");
 }

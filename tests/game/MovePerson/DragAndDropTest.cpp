@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input/Input.h"
-#include "game/Events/Variables.h"
 #include "game/InteractiveElements/InteractiveElement.h"
 #include "game/MovePerson/MovePeopleMode.h"
 #include "game/MovePerson/PeopleQueue.h"
 #include "game/MovePerson/SideWalk.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/game/MovePerson/Stage.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST(DragAndDrop, ADropSwapsOrIsRefused) {
             SCOPED_TRACE(Format("{0} onto {1} by {2}", each.who, each.onto, NamesOf(style)[static_cast<int>(style)]));
             Bus bus(style);
             bus.player.Drag(bus.At(each.who), each.onto == std::string("first cell") ? FirstCell : bus.Over(each.onto));
-            Bus::Fire("open-pause-menu");
+            Testing::Event("open-pause-menu").Fire();
             EXPECT_EQ(bus.Where(each.who), each.endsUp);
             EXPECT_EQ(bus.Where(each.other), each.otherEndsUp);
         }
@@ -131,14 +131,14 @@ TEST(DragAndDrop, TheLeanSurvivesAFrameWithoutTimeAndSettles) {
 
 TEST(DragAndDrop, NothingIsPickedUpWhileDrivingOrBehindADialog) {
     Bus bus(InputStyle::Mouse);
-    auto& dialog = GetAsset<Events::BoolVariable>("variables/dialog-open");
+    auto& dialog = Testing::Flag("dialog-open");
     const auto tryToMove = [&] {
         bus.player.Drag(bus.At("Ann"), bus.Over("Free"));
         return bus.Where("Ann");
     };
-    Bus::Fire("complete-round");
+    Testing::Event("complete-round").Fire();
     EXPECT_EQ(tryToMove(), "A");
-    Bus::Fire("round-started");
+    Testing::Event("round-started").Fire();
     dialog.SetValue(true);
     EXPECT_EQ(tryToMove(), "A");
     dialog.SetValue(false);
@@ -161,7 +161,7 @@ TEST(Pointing, ATapShowsAPassengerOrPlaysAPropUnlessDriving) {
     int plays = 0;
     bus.Find<InteractiveElements::InteractiveElement>("Prop").OnPlay.Register(&bus, [&] { ++plays; });
     bus.player.Click(bus.At("Prop"));
-    Bus::Fire("complete-round");
+    Testing::Event("complete-round").Fire();
     bus.player.Click(bus.At("Ann"));
     EXPECT_TRUE(bus.Shows("TouchRing"));
     EXPECT_EQ(bus.Where("Ann"), "A");
@@ -190,7 +190,7 @@ TEST(CursorAssist, GlidesToTheNearestTargetOrAfterAFlickToTheNext) {
     EXPECT_FALSE(restsOn("Ann"));
 
     bus.player.Drop(Nowhere);
-    GetAsset<Events::BoolVariable>("variables/cursor-assist").SetValue(false);
+    Testing::Flag("cursor-assist").SetValue(false);
     bus.player.PointAt(Player::At(bus.Find("Ann"), {0.3F, 0.4F}));
     EXPECT_FALSE(restsOn("Ann"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Events/Variables.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Player.h"
 
 namespace Testing {
@@ -18,10 +18,8 @@ children:
   Events: {template: ui/events}
   Sound: {template: services/sound})" +
              children);
-        Engine::GetAsset<Events::BoolVariable>("variables/tap-to-hold").SetValue(style == InputStyle::Tap);
+        Flag("tap-to-hold").SetValue(style == InputStyle::Tap);
     }
-
-    static void Fire(const std::string& event) { Engine::GetAsset<Events::BaseEvent>("events/" + event).Fire(); }
 
     Player::Aim At(const std::string& name) const { return Player::At(Find(name)); }
     bool Shows(const std::string& path) const { return Find(path).IsActiveInHierarchy(); }

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/Widgets/RectTransform.h"
-#include "game/Events/Variables.h"
 #include "game/Notifications/DialogNotification.h"
 #include "game/Notifications/NotificationType.h"
 #include "game/Notifications/ScoreNotification.h"
 #include "game/Seats/Seat.h"
 #include "game/Services/Localization/LocalizationUtility.h"
 #include "tests/Fixtures/BubbleScene.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace Notifications {
 namespace {
@@ -33,10 +33,6 @@ protected:
     }
     static void Hide(const Record& record) {
         GetAsset<Events::NotificationEvent>("events/hide-notification").Fire(record);
-    }
-    static void Fire(const std::string& event) { GetAsset<Events::BaseEvent>("events/" + event).Fire(); }
-    static void Speak(const std::string& language) {
-        GetAsset<LocalizationUtility>("localization/utility").SetLanguage(language);
     }
     static std::vector<std::string> Said() { return Testing::TextsOf<DialogNotification>(); }
 
@@ -91,10 +87,10 @@ TEST_F(Bubbles, OnePushedAsideKeepsItsTailOverThePassengerAndItsBodyOnScreen) {
 
 TEST_F(Bubbles, OnlyAThumbUpScoresAndOnlyWhenItReachesTheBar) {
     Testing::LoadBubbleScene(app);
-    const auto& score = GetAsset<Events::IntVariable>("variables/current-score");
+    const auto& score = Testing::Integer("current-score");
     for (const auto& [pace, arrival] : {std::pair{1.0F, 2.3F}, {1.5F, 1.57F}}) {
         const int before = score.Value();
-        GetAsset<Events::FloatVariable>("variables/pace").SetValue(pace);
+        Testing::Number("pace").SetValue(pace);
         Show(Score("Nat", 1));
         Show(Score("Nat", 1));
         Show(Score("Koda", 0.99F, Complaint("Koda", "Hmph")));
@@ -114,20 +110,20 @@ TEST_F(Bubbles, OnlyAThumbUpScoresAndOnlyWhenItReachesTheBar) {
 
 TEST_F(Bubbles, TheFirstTutorialLeadsThroughAStopInAnyLanguageAndRetires) {
     Testing::LoadBubbleScene(app, "  Nat/Tutorial: {template: level/first-tutorial}\n  Seat: {template: seats/base}");
-    Speak("en");
+    Testing::SetLanguage("en");
     EXPECT_THAT(Said(), IsEmpty());
-    Fire("level-finished-loading");
-    Speak("es");
+    Testing::Event("level-finished-loading").Fire();
+    Testing::SetLanguage("es");
     EXPECT_THAT(Said(), ElementsAre(testing::HasSubstr("asiento")));
 
     app.Find<Seat>("Seat").FillSeat(app.Find<People::Person>("Nat"));
     EXPECT_THAT(Said(), ElementsAre(LocalizationUtility::GetValue("Tutorial.Confirm")));
-    Fire("bus-started");
+    Testing::Event("bus-started").Fire();
     EXPECT_THAT(Said(), IsEmpty());
 
     app.Run(3.1F);
     const std::string lastLine = LocalizationUtility::GetValue("Tutorial.Leave");
-    Speak("ja");
+    Testing::SetLanguage("ja");
     EXPECT_THAT(Said(), ElementsAre(lastLine));
     EXPECT_THAT(app.Find("Tutorial").Components(), IsEmpty());
     app.Run(2);
@@ -137,7 +133,7 @@ TEST_F(Bubbles, TheFirstTutorialLeadsThroughAStopInAnyLanguageAndRetires) {
 TEST_F(Bubbles, TheFirstTutorialKeepsQuietInALevelResumedWithItSeated) {
     Testing::LoadBubbleScene(app, "  Nat/Tutorial: {template: level/first-tutorial}\n  Seat: {template: seats/base}");
     app.Find<Seat>("Seat").FillSeat(app.Find<People::Person>("Nat"));
-    Fire("level-finished-loading");
+    Testing::Event("level-finished-loading").Fire();
     app.Step();
     EXPECT_THAT(Said(), IsEmpty());
     EXPECT_THAT(app.Find("Tutorial").Components(), IsEmpty());
@@ -145,8 +141,8 @@ TEST_F(Bubbles, TheFirstTutorialKeepsQuietInALevelResumedWithItSeated) {
 
 TEST_F(Bubbles, ThePinchHintWaitsOutADialogAndNeverComesBackAfterAZoom) {
     Testing::LoadBubbleScene(app, "  Nat/Tutorial: {template: level/pinch-tutorial}");
-    auto& dialogOpen = GetAsset<Events::BoolVariable>("variables/dialog-open");
-    Fire("level-finished-loading");
+    auto& dialogOpen = Testing::Flag("dialog-open");
+    Testing::Event("level-finished-loading").Fire();
     dialogOpen.SetValue(true);
     app.Step();
     EXPECT_THAT(Said(), IsEmpty());
@@ -154,8 +150,8 @@ TEST_F(Bubbles, ThePinchHintWaitsOutADialogAndNeverComesBackAfterAZoom) {
     app.Run(10);
     EXPECT_EQ(Said().size(), 1U);
 
-    Fire("zoomed");
-    Speak("es");
+    Testing::Event("zoomed").Fire();
+    Testing::SetLanguage("es");
     EXPECT_THAT(Said(), IsEmpty());
 }
 

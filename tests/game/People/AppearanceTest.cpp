@@ -10,7 +10,7 @@
 #include "game/People/PeopleDresser.h"
 #include "game/People/Person.h"
 #include "game/Seats/Seat.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 

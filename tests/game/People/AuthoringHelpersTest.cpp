@@ -5,7 +5,7 @@
 #include "game/People/PeopleNamerAndAge.h"
 #include "game/People/PeopleRandomTraits.h"
 #include "game/People/Person.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 

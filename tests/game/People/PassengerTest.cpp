@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/Events/Variables.h"
 #include "game/People/PeopleRepository.h"
 #include "game/People/PersonShape.h"
 #include "tests/Fixtures/SeatMap.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ using Testing::Wish;
 class Passenger : public testing::Test {
 protected:
     void ArriveAt(int stop) {
-        GetAsset<Events::IntVariable>("variables/current-stop").SetValue(stop);
-        GetAsset<Events::BaseEvent>("events/trigger-people-down").Fire();
+        Testing::Integer("current-stop").SetValue(stop);
+        Testing::Event("trigger-people-down").Fire();
     }
 
     static std::vector<std::string> CardOf(const People::TraitableEntity& passenger) {
@@ -34,7 +34,7 @@ TEST_F(Passenger, AddsTheStopsItRidesToTheLevelsMaximum) {
     for (const auto& [text, maximum] :
          {std::pair{"leaves=2", 2}, {"Al", SeatMap::LastStop}, {"leaves=0", 1}, {"item", 0}}) {
         const SeatMap map(app, text);
-        EXPECT_EQ(GetAsset<Events::IntVariable>("variables/max-score").Value(), maximum) << text;
+        EXPECT_EQ(Testing::Integer("max-score").Value(), maximum) << text;
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Passenger, ChangesItsWishesAtAStopEvenIfAResumedLevelSkipsThatStop) {
                                       {Stops{5}, "window"},
                                       {Stops{1, 2, 3, 4}, "window"}}) {
         Engine::Global<Engine::World>().UnloadScene();
-        GetAsset<Events::IntVariable>("variables/current-stop").SetValue(0);
+        Testing::Integer("current-stop").SetValue(0);
         app.Load(R"(
 SwapTraitsOnStop:
   traitableEntity: Al
@@ -147,7 +147,7 @@ SwapTraitsOnStop:
     - {stop: 2, traitExtras: [{trait: traits/aisle}]}
 children:
   Al: {template: people/passenger, Person: {traitsExtra: [{trait: traits/sit}]}})");
-        for (const int stop : stops) GetAsset<Events::IntVariable>("variables/current-stop").SetValue(stop);
+        for (const int stop : stops) Testing::Integer("current-stop").SetValue(stop);
         EXPECT_THAT(app.Find<People::Person>("Test/Al").GetTraits(), testing::ElementsAre(Wish(wish).Trait))
             << stops.back();
     }

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Core/Time.h"
-#include "game/Events/Variables.h"
 #include "tests/Fixtures/SeatMap.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ PersonStopHandler:
   scoreMultiplayer: variables/pace)");
         app.Step();
         GetAsset<Events::NotificationEvent>("events/show-notification").Register(this, &StopScoring::Keep);
-        GetAsset<Events::BaseEvent>("events/score-finished").Register(this, [this] { heard.emplace_back("finished"); });
-        GetAsset<Events::BaseEvent>("events/everyone-is-down").Register(this, [this] { heard.emplace_back("down"); });
+        Testing::Event("score-finished").Register(this, [this] { heard.emplace_back("finished"); });
+        Testing::Event("everyone-is-down").Register(this, [this] { heard.emplace_back("down"); });
         return map;
     }
 
@@ -58,11 +58,11 @@ PersonStopHandler:
         return names;
     }
 
-    static void CompleteRound() { GetAsset<Events::BaseEvent>("events/complete-round").Fire(); }
+    static void CompleteRound() { Testing::Event("complete-round").Fire(); }
 
     static void OpenDoors() {
-        GetAsset<Events::IntVariable>("variables/current-stop").SetValue(1);
-        GetAsset<Events::BaseEvent>("events/trigger-people-down").Fire();
+        Testing::Integer("current-stop").SetValue(1);
+        Testing::Event("trigger-people-down").Fire();
     }
 
     Testing::GameApp app;
@@ -81,7 +81,7 @@ TEST_F(StopScoring, ShowsEachSeatedPassengerOnceFromRightToLeftAndBottomToTop) {
 
 TEST_F(StopScoring, ThePaceShortensTheGapsButNotThePause) {
     Board("Al Bo Cy");
-    GetAsset<Events::FloatVariable>("variables/pace").SetValue(1.5F);
+    Testing::Number("pace").SetValue(1.5F);
     float announced = 0;
     GetAsset<Events::FloatEvent>("events/score-show-started").Register(this, [&](float seconds) {
         announced = seconds;
@@ -97,7 +97,7 @@ TEST_F(StopScoring, ThePaceShortensTheGapsButNotThePause) {
 }
 
 TEST_F(StopScoring, AnUnhappyThumbCarriesAComplaintWhateverTheSettingAndLeavesTheBarsPitch) {
-    GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0);
+    Testing::Number("complain-chance").SetValue(0);
     Board("window Happy");
     CompleteRound();
     app.Run(3);
@@ -113,9 +113,9 @@ TEST_F(StopScoring, AnUnhappyThumbCarriesAComplaintWhateverTheSettingAndLeavesTh
 TEST_F(StopScoring, NothingAdvancesWhileADialogIsOpen) {
     Board("Al");
     CompleteRound();
-    GetAsset<Events::BoolVariable>("variables/dialog-open").SetValue(true);
+    Testing::Flag("dialog-open").SetValue(true);
     app.Run(3);
-    GetAsset<Events::BoolVariable>("variables/dialog-open").SetValue(false);
+    Testing::Flag("dialog-open").SetValue(false);
     app.Run(1.9F);
     EXPECT_TRUE(thumbs.empty());
     app.Run(0.2F);

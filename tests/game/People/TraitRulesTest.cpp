@@ -8,6 +8,7 @@
 #include "game/Services/Localization/LocalizationUtility.h"
 #include "game/Utils/Lists.h"
 #include "tests/Fixtures/SeatMap.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST(TraitAssets, HaveACardLineAndTheirComplaintsInEveryLanguage) {
     using Services::Localization::LocalizationUtility;
     const Testing::GameApp app;
     for (const char* language : {"en", "es", "ja"}) {
-        GetAsset<LocalizationUtility>("localization/utility").SetLanguage(language);
+        Testing::SetLanguage(language);
         for (const Trait* trait : EveryTrait()) {
             SCOPED_TRACE(trait->Name() + " in " + language);
             const std::string line = LocalizationUtility::GetValue(trait->TraitText());
@@ -281,7 +282,7 @@ TEST(TraitAssets, HaveACardLineAndTheirComplaintsInEveryLanguage) {
 
 TEST(TraitComplaints, SayWhatIsWrongWithThisPassengersSeat) {
     Testing::GameApp app;
-    GetAsset<Services::Localization::LocalizationUtility>("localization/utility").SetLanguage("en");
+    Testing::SetLanguage("en");
     for (const auto& [text, words] : {std::pair{"Al,eat=soup@food=pie . . eat=soup@food=fish", "pie"},
                                       {"Al,dont-eat=soup@food=soup . . dont-eat=pie@food=pie", "soup"},
                                       {"Al,beside-place=saltwick beside-place=millbrook", "Saltwick"},

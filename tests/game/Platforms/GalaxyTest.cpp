@@ -8,7 +8,7 @@
 #include "game/Platforms/BuildSettings.h"
 #include "game/Platforms/GOG/GOGPlatform.h"
 #include "game/Platforms/PlatformHolder.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 

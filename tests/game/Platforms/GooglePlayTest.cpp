@@ -10,8 +10,8 @@
 #include "game/Platforms/BuildSettings.h"
 #include "game/Platforms/GooglePlay/GooglePlayAchievements.h"
 #include "game/Platforms/PlatformHolder.h"
+#include "tests/Fixtures/GameApp.h"
 #include "tests/Support/FakePlayGames.h"
-#include "tests/Support/GameApp.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/Input/InputAction.h"
 #include "engine/System/Screen.h"
 #include "engine/Widgets/Image.h"
-#include "game/Events/Variables.h"
 #include "game/Pointer/GlyphImage.h"
 #include "game/Pointer/PointerHandler.h"
 #include "game/Pointer/Rumble.h"
 #include "game/Pointer/Singleton.h"
 #include "game/Pointer/VirtualMouseHandler.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(Pointing, ThePauseKeyKeepsTheSchemeButTheNextKeyChangesIt) {
 
 TEST_F(Pointing, TheStickTakesOverWhereTheMouseWasAndHandsBack) {
     Screen::SetResolution({3840, 2160}, FullScreenMode::Windowed);
-    GetAsset<Events::IntVariable>("variables/cursor-speed").SetValue(600);
+    Testing::Integer("cursor-speed").SetValue(600);
     Send(ControlEvent{MousePosition, {300, 200}});
 
     Send(ControlEvent{LeftStick, {1, 0}});
@@ -129,7 +129,7 @@ TEST_F(Pointing, RumblePulsesAddUpAndEachTakesItsShareBack) {
     app.Run(0.5F);
     EXPECT_FLOAT_EQ(Motor(), 0.03F);
 
-    GetAsset<Events::BoolVariable>("variables/rumble").SetValue(false);
+    Testing::Flag("rumble").SetValue(false);
     EXPECT_EQ(Motor(), 0);
     app.Run(1);
     EXPECT_EQ(Motor(), 0);

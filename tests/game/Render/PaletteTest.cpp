@@ -6,7 +6,7 @@
 #include "game/Levels/LevelConfiguration.h"
 #include "game/Render/ApplyColorAsset.h"
 #include "game/Render/OverrideColorAssetLevelMenu.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace Render {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/Graphics/RenderTarget.h"
 #include "engine/Graphics/Renderer.h"
 #include "engine/Widgets/RawImage.h"
-#include "game/Events/Variables.h"
 #include "game/Rendering/BlurRenderer.h"
 #include "game/Rendering/GPUTextureScaler.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Screenshots.h"
 
 namespace Rendering {
@@ -20,7 +20,7 @@ constexpr const char* GreyWorld = "SpriteRenderer: {sprite: ui/kit/square, size:
 
 TEST(PostProcessing, TheSettingAddsAGentleGrainAndShadedCorners) {
     Testing::GameApp app(Testing::WithGraphics({640, 360}));
-    auto& setting = GetAsset<Events::BoolVariable>("variables/post-processing");
+    auto& setting = Testing::Flag("post-processing");
     setting.SetValue(false);
     app.Load("template: cameras/menu");
     app.Load(GreyWorld);
@@ -60,7 +60,7 @@ TEST(PostProcessing, TheEffectNeedsAMaterialAndSomeIntensity) {
 class Blur : public testing::Test {
 protected:
     Blur() {
-        GetAsset<Events::BoolVariable>("variables/post-processing").SetValue(false);
+        Testing::Flag("post-processing").SetValue(false);
         _app.Load("template: cameras/menu");
         _app.Load(GreyWorld);
         _app.Load("{position: [0, 10], SpriteRenderer: {sprite: ui/kit/square, size: [40, 20], color: '#FF0000'}}");

@@ -11,9 +11,10 @@
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/SaveData/GameLoader.h"
 #include "game/Services/Localization/LocalizationUtility.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/FakePlayGames.h"
-#include "tests/Support/GameApp.h"
 #include "tests/Support/Player.h"
 
 namespace {
@@ -34,8 +35,8 @@ protected:
     }
 
     static Settings::AudioSettings& Audio() { return GetAsset<Settings::AudioSettings>("audio/settings"); }
-    static float Pace() { return GetAsset<Events::FloatVariable>("variables/pace").Value(); }
-    static int CursorSpeed() { return GetAsset<Events::IntVariable>("variables/cursor-speed").Value(); }
+    static float Pace() { return Number("pace").Value(); }
+    static int CursorSpeed() { return Integer("cursor-speed").Value(); }
     static int PerfectedCount() {
         return GetAsset<Achievements::AchievementStat>("achievements/levels-perfected").Value();
     }
@@ -66,7 +67,7 @@ TEST_F(Loading, SavedSettingsApplyUnlessTheyWouldStopTheGame) {
     EXPECT_NEAR(Audio().GetMasterVolume(), 0.25, 1e-3);
     EXPECT_NEAR(Audio().GetGibberishVolume(), 0.5, 1e-3);
     EXPECT_EQ(LocalizationUtility::GetValue("Menu.Play"), "あそぶ");
-    EXPECT_FALSE(GetAsset<Events::BoolVariable>("variables/rumble").Value());
+    EXPECT_FALSE(Flag("rumble").Value());
     EXPECT_EQ(std::tuple(CursorSpeed(), Pace(), Engine::Screen::TargetFrameRate()), std::tuple(500, 2, -1));
     EXPECT_EQ(Engine::Screen::VSyncCount(), 1);
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/Events/Variables.h"
 #include "game/Seats/SeatUpdater.h"
 #include "tests/Fixtures/SeatMap.h"
+#include "tests/Fixtures/SharedAssets.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST_F(Rescoring, NobodyComplainsOfALiftOrWithComplaintsOff) {
     Listen();
     map["Bo"].LeaveSeat();
     EXPECT_FALSE(map["Al"].IsPerfectScore());
-    EXPECT_TRUE(GetAsset<Events::BoolVariable>("variables/can-show-complains").Value());
+    EXPECT_TRUE(Testing::Flag("can-show-complains").Value());
 
-    GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0);
+    Testing::Number("complain-chance").SetValue(0);
     SeatMap::Move(map["Bo"], map.At(2));
     EXPECT_TRUE(shown.empty());
 }
@@ -75,7 +75,7 @@ TEST_F(Rescoring, NobodyComplainsOfALiftOrWithComplaintsOff) {
 TEST_F(Rescoring, AtHalfChanceAboutHalfTheComplaintsAreVoiced) {
     const SeatMap map(app, "window,aisle");
     Listen();
-    GetAsset<Events::FloatVariable>("variables/complain-chance").SetValue(0.5F);
+    Testing::Number("complain-chance").SetValue(0.5F);
     for (int i = 0; i < 400; ++i) map.At(0).UpdateNeighbours();
     EXPECT_NEAR(static_cast<double>(shown.size()), 200, 40);
 }

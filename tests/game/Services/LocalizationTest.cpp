@@ -5,7 +5,7 @@
 #include "engine/Widgets/UIText.h"
 #include "game/Services/Localization/LocalizationItem.h"
 #include "game/Services/Localization/LocalizationUtility.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/Platforms/BuildSettings.h"
 #include "game/Services/GoogleSpreadsheet/SpreadSheetRetriever.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 #include "tests/Support/LoopbackServer.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Levels/SaveData/SettingsSaveData.h"
 #include "game/Settings/ConfirmPopup.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/game/Settings/PausedLevel.h"
 
 namespace Settings {
@@ -72,13 +73,13 @@ TEST(PauseMenu, EachPressOfABackKeyClosesOneThing) {
 
 TEST(PauseMenu, ARestartedLevelBeginsWithNoMenuOpenAndNothingSaved) {
     PausedLevel game;
-    Engine::GetAsset<Events::IntVariable>("variables/current-stop").SetValue(1);
-    Engine::GetAsset<Events::BaseEvent>("events/save-mid-level-progress").Fire();
+    Testing::Integer("current-stop").SetValue(1);
+    Testing::Event("save-mid-level-progress").Fire();
     ASSERT_TRUE(game.Level().HasMidLevelProgress());
     game.Click("Choices/Restart");
     game.Click("RestartPopup/Card/Confirm");
-    game.AwaitScene(game.Level().Scene());
-    EXPECT_FALSE(Flag("menu-open").Value());
+    Testing::AwaitScene(game.app, game.Level().Scene());
+    EXPECT_FALSE(Testing::Flag("menu-open").Value());
 
     game.app.Restart();
     game.Start();
@@ -88,7 +89,7 @@ TEST(PauseMenu, ARestartedLevelBeginsWithNoMenuOpenAndNothingSaved) {
 TEST(Menus, TheFocusBelongsToTheLastMenuOpenedAndOnlyToAGamepadOrKeyboard) {
     PausedLevel game;
     EXPECT_EQ(game.Focus(), "nothing");
-    EXPECT_TRUE(Flag("menu-open").Value());
+    EXPECT_TRUE(Testing::Flag("menu-open").Value());
 
     game.player.PointAt(Testing::Player::At(game.app.Find("Choices/Restart")));
     game.Push(Control::KeyEnter);
@@ -102,7 +103,7 @@ TEST(Menus, TheFocusBelongsToTheLastMenuOpenedAndOnlyToAGamepadOrKeyboard) {
     EXPECT_THAT(game.Focus(), EndsWith("Restart"));
 
     game.Push(Control::KeyEscape);
-    EXPECT_FALSE(Flag("menu-open").Value());
+    EXPECT_FALSE(Testing::Flag("menu-open").Value());
     EXPECT_TRUE(Engine::Input::IsSoftwarePointerActive());
     game.Push(Control::KeyEscape);
     EXPECT_THAT(game.Focus(), EndsWith("Resume")) << "a closed menu forgets its place";
@@ -135,7 +136,7 @@ TEST(ConfirmPopup, SavesTheWishNotToBeAskedAgainAtOnce) {
     game.Click("StopAsking");
     game.Click("ConfirmPopup/Card/Confirm");
     EXPECT_TRUE(confirmed);
-    EXPECT_FALSE(Flag("menu-open").Value());
+    EXPECT_FALSE(Testing::Flag("menu-open").Value());
     const auto saved = SaveSystem::TryLoadData<Levels::SaveData::SettingsSaveData>(SaveSystem::SettingsFile);
     EXPECT_FALSE(saved.value().Controls->ShowConfirmPopup);
 }

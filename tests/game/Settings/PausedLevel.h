@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/Data/AssetStore.h"
-#include "engine/Data/SceneLoader.h"
 #include "engine/Widgets/Dropdown.h"
 #include "engine/Widgets/EventSystem.h"
-#include "game/Events/Variables.h"
 #include "game/Levels/LevelData.h"
-#include "game/UI/BusSceneManagement.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Player.h"
 
 namespace Settings {
@@ -26,10 +25,8 @@ public:
     }
 
     void Start() {
-        Engine::Global<Engine::SceneLoader>().LoadNow("splash");
-        AwaitScene("menu");
-        UI::BusSceneManagement::Instance()->LoadLevel(Level());
-        AwaitScene(Level().Scene());
+        Testing::RunToMainMenu(app);
+        Testing::EnterLevel(app, Level());
         player.TakeUp();
         Pause();
     }
@@ -48,13 +45,6 @@ public:
     void OpenPage(const std::string& tab) {
         if (!IsShown("SettingsMenu")) Click("OpenSettings");
         Click(tab);
-    }
-
-    void AwaitScene(const std::string& scene) {
-        EXPECT_TRUE(app.RunUntil([&] {
-            return Engine::Global<Engine::SceneLoader>().CurrentScene() == scene &&
-                   !UI::BusSceneManagement::LOADING_GAME();
-        })) << scene;
     }
 
     /// These two also wait out whatever slide or popup they set off.
@@ -79,7 +69,7 @@ public:
         const Engine::SceneObject* selected = Engine::EventSystem::Current()->Selected();
         return selected ? selected->Path() : "nothing";
     }
-    static Levels::LevelData& Level() { return Engine::GetAsset<Levels::LevelData>("catalogue/heatherby-1"); }
+    static Levels::LevelData& Level() { return Testing::Level("heatherby-1"); }
 
     Testing::GameApp app;
     Testing::Player player;
@@ -87,13 +77,5 @@ public:
 private:
     static constexpr float SettleTime = 0.8F;
 };
-
-inline Events::BoolVariable& Flag(const std::string& name) {
-    return Engine::GetAsset<Events::BoolVariable>("variables/" + name);
-}
-
-inline Events::FloatVariable& Number(const std::string& name) {
-    return Engine::GetAsset<Events::FloatVariable>("variables/" + name);
-}
 
 }  // namespace Settings

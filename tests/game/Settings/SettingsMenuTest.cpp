@@ -5,6 +5,7 @@
 #include "game/Audio/AudioSettings.h"
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Settings/SettingsMenu.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/game/Settings/PausedLevel.h"
 
 namespace Settings {
@@ -36,10 +37,10 @@ TEST(SettingsMenu, EveryPageWorksWithEveryDeviceAndIsFoundAgainAfterARestart) {
 
         game.app.Restart();
         game.Start();
-        EXPECT_EQ(Number("pace").Value(), 1.25F);
-        EXPECT_EQ(Number("complain-chance").Value(), 0);
+        EXPECT_EQ(Testing::Number("pace").Value(), 1.25F);
+        EXPECT_EQ(Testing::Number("complain-chance").Value(), 0);
         EXPECT_EQ(Screen::TargetFrameRate(), 60);
-        EXPECT_FALSE(Flag("rumble").Value());
+        EXPECT_FALSE(Testing::Flag("rumble").Value());
         game.OpenPage("GameplayTab");
         EXPECT_EQ(game.Entry("Language"), 1);
     }
@@ -86,7 +87,7 @@ TEST(SettingsMenu, PostProcessingStaysOnOnlyWhenConfirmed) {
         if (confirm) game.Click("SettingsPopup/Card/Confirm");
         game.app.Restart();
         game.Start();
-        EXPECT_EQ(Flag("post-processing").Value(), confirm) << "quitting during the countdown is a no";
+        EXPECT_EQ(Testing::Flag("post-processing").Value(), confirm) << "quitting during the countdown is a no";
         game.OpenPage("VideoTab");
     }
 }
@@ -111,7 +112,7 @@ TEST(SettingsMenu, RestoringTheDefaultsUpdatesTheWidgetsAndSavesOnlyOnClosing) {
     EXPECT_EQ(game.app.Find<UIText>("ScreenMode/Control/Caption").Text(), "Borderless");
     EXPECT_EQ(game.app.Find<UIText>("FrameRate/Control/Caption").Text(), "30");
     EXPECT_NEAR(Volumes().GetGibberishVolume(), 0.5F, 0.001F);
-    EXPECT_EQ(Number("pace").Value(), 1);
+    EXPECT_EQ(Testing::Number("pace").Value(), 1);
     EXPECT_FALSE(SaveSystem::Exists(SaveSystem::GetFullSavePathForFileName(SaveSystem::SettingsFile)));
 
     Screen::SetVSyncCount(2);
@@ -128,7 +129,7 @@ TEST(SettingsMenu, ResettingChangesReturnsToHowItOpenedExceptForTheVoices) {
     Volumes().SetGibberishVolume(1);
     game.app.Find<SettingsMenu>("SettingsMenu").ResetChanges();
     game.app.Run(1);
-    EXPECT_EQ(Number("pace").Value(), 1);
+    EXPECT_EQ(Testing::Number("pace").Value(), 1);
     EXPECT_NEAR(Volumes().GetMusicVolume(), 0.5F, 0.001F);
     EXPECT_NEAR(Volumes().GetGibberishVolume(), 1, 0.001F);
     EXPECT_FALSE(game.IsShown("SettingsMenu"));
@@ -136,11 +137,11 @@ TEST(SettingsMenu, ResettingChangesReturnsToHowItOpenedExceptForTheVoices) {
 
 TEST(SettingsWidgets, CorrectValuesThatNoEntryStandsFor) {
     PausedLevel game;
-    Number("pace").SetValue(1.2F);
-    Number("complain-chance").SetValue(0.25F);
+    Testing::Number("pace").SetValue(1.2F);
+    Testing::Number("complain-chance").SetValue(0.25F);
     game.OpenPage("GameplayTab");
-    EXPECT_EQ(Number("pace").Value(), 1);
-    EXPECT_EQ(Number("complain-chance").Value(), 1);
+    EXPECT_EQ(Testing::Number("pace").Value(), 1);
+    EXPECT_EQ(Testing::Number("complain-chance").Value(), 1);
     EXPECT_EQ(game.Entry("Complaints"), 2);
 
     Screen::SetTargetFrameRate(Screen::NoFrameLimit);

@@ -10,9 +10,10 @@
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/UI/BusSceneManagement.h"
 #include "game/UI/LevelSelect/LevelMenu.h"
-#include "tests/Support/Campaign.h"
+#include "tests/Fixtures/Campaign.h"
+#include "tests/Fixtures/GameApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/FakePlayGames.h"
-#include "tests/Support/GameApp.h"
 #include "tests/Support/Player.h"
 
 namespace {
@@ -42,19 +43,17 @@ protected:
         const Engine::SceneObject* selected = Engine::EventSystem::Current()->Selected();
         return selected ? selected->Parent()->Name() + "/" + selected->Name() : "";
     }
-    static void Fire(const std::string& event) { GetAsset<Events::BaseEvent>("events/" + event).Fire(); }
 
     void Start() {
         const std::string tiny = app.DataFolder().Write("tiny.yaml", TinyLevel);
         for (const auto& level : Town("heatherby").AllLevels()) Scenes().Redirect(level->Scene(), tiny);
-        Scenes().LoadNow("splash");
-        ASSERT_TRUE(app.RunUntil([] { return Scenes().CurrentScene() == "menu"; }));
+        RunToMainMenu(app);
         Settle();
         player.TakeUp();
     }
 
     void Enter(const std::string& level) {
-        BusSceneManagement::Instance()->LoadLevel(Level(level));
+        EnterLevel(app, Level(level));
         Settle();
     }
 
@@ -175,7 +174,7 @@ TEST_F(FrontEnd, APauseThatRacesTheResultNeverStrandsThePlayer) {
         Enter("heatherby-1");
         EndLevel(1, 3);
         app.Step(frame);
-        Fire("open-pause-menu");
+        Event("open-pause-menu").Fire();
         Settle();
         ASSERT_NE(Shows("PauseMenu"), Shows("LevelEndedPopup"));
         if (Shows("PauseMenu")) Click("Choices/Resume");

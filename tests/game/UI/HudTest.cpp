@@ -4,10 +4,10 @@
 #include "engine/Widgets/Image.h"
 #include "engine/Widgets/RectTransform.h"
 #include "engine/Widgets/UIText.h"
-#include "game/Events/Variables.h"
 #include "game/People/TraitableEntity.h"
 #include "game/UI/Hud/TraitUI.h"
 #include "tests/Fixtures/LevelApp.h"
+#include "tests/Fixtures/SharedAssets.h"
 #include "tests/Support/Player.h"
 
 namespace {
@@ -17,12 +17,12 @@ using Names = std::vector<std::string>;
 
 struct Hud : ::testing::Test {
     void SetScore(int score, int maximum) {
-        GetAsset<Events::IntVariable>("variables/max-score").SetValue(maximum);
-        GetAsset<Events::IntVariable>("variables/current-score").SetValue(score);
+        Testing::Integer("max-score").SetValue(maximum);
+        Testing::Integer("current-score").SetValue(score);
         app.Run(0.5F);
     }
     void SetFlag(const std::string& key, bool value) {
-        GetAsset<Events::BoolVariable>("variables/" + key).SetValue(value);
+        Testing::Flag(key).SetValue(value);
         app.Run(1);
     }
     void Hover(const std::string& name) {

@@ -6,7 +6,7 @@
 #include "game/Utils/ScaleDownOutro.h"
 #include "game/Utils/ScaleUpOnEnable.h"
 #include "game/Utils/SmoothT.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace UI::Animations {
 namespace {

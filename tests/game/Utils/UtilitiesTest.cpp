@@ -4,7 +4,7 @@
 #include "engine/Widgets/Image.h"
 #include "game/Utils/ComponentPool.h"
 #include "game/Utils/TArray.h"
-#include "tests/Support/GameApp.h"
+#include "tests/Fixtures/GameApp.h"
 
 namespace {
 
