@@ -18,6 +18,7 @@
 #include "engine/System/LogFile.h"
 #include "engine/System/Screen.h"
 #include "engine/System/SystemInfo.h"
+#include "engine/System/WindowFile.h"
 #include "game/Types.h"
 
 namespace {
@@ -74,6 +75,8 @@ void Play(const Options& options) {
 
     Application application(options.folders, std::random_device{}());
     log.Listen();
+    const std::string windowFile = options.folders.data + "/Window.save";
+    WindowFile::Restore(*window, windowFile);
     application.Provide<Window>(window);
     application.Provide(std::make_shared<Machine>(Machine::Detect()));
     if (const auto speakers = OpenAlOutput::OpenDevice()) application.Provide<AudioOutput>(speakers);
@@ -81,6 +84,7 @@ void Play(const Options& options) {
 
     Global<SceneLoader>().LoadNow(FirstScene);
     RunFrames(application, *window);
+    WindowFile::Save(*window, windowFile);
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ private:
         std::optional<SDL_FingerID> finger = {};
     };
 
+    void WindowChanged(const SDL_WindowEvent& event);
     void MouseMoved(const SDL_MouseMotionEvent& motion) const;
     void FingerChanged(const SDL_TouchFingerEvent& event);
     Contact* ContactOf(const SDL_TouchFingerEvent& event);
@@ -140,6 +141,7 @@ private:
     std::array<Contact, 1> _pen{{{PenPosition, PenPress}}};
     std::map<SDL_JoystickID, Pad> _pads;
     std::optional<SDL_JoystickID> _currentPad;
+    Uint32 _windowSettlesAt = 0;
 };
 
 void DesktopInput::Translator::Translate(const SDL_Event& event) {
@@ -147,6 +149,8 @@ void DesktopInput::Translator::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return SendButton(Keys, event.key.keysym.scancode, event.key.state == SDL_PRESSED);
+        case SDL_WINDOWEVENT:
+            return WindowChanged(event.window);
         case SDL_MOUSEMOTION:
             return MouseMoved(event.motion);
         case SDL_MOUSEBUTTONDOWN:
@@ -173,7 +177,15 @@ void DesktopInput::Translator::Translate(const SDL_Event& event) {
     }
 }
 
+void DesktopInput::Translator::WindowChanged(const SDL_WindowEvent& event) {
+    constexpr Uint32 MillisecondsToSettle = 500;
+    if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        _windowSettlesAt = event.timestamp + MillisecondsToSettle;
+}
+
 void DesktopInput::Translator::MouseMoved(const SDL_MouseMotionEvent& motion) const {
+    // A window that shifts under a resting mouse reports a move, which must not take the focus from the keys.
+    if (motion.timestamp < _windowSettlesAt && Input::CurrentDevice() != Device::Mouse) return;
     SDL_Window* window = SDL_GetWindowFromID(motion.windowID);
     if (window == nullptr) return;
     // The window's own coordinates run downwards, and are coarser than pixels on a dense display.

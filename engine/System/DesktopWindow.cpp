@@ -111,8 +111,12 @@ FullScreenMode DesktopWindow::Mode() const {
 }
 
 void DesktopWindow::SetResolution(Vector2Int size, FullScreenMode mode) {
-    // Going full screen is a request to the window manager; where there is none, this covers the display all the same.
-    if (mode != FullScreenMode::Windowed && Mode() == FullScreenMode::Windowed) EnterWindowed(SystemSize());
+    const bool wasWindowed = Mode() == FullScreenMode::Windowed;
+    if (wasWindowed && mode != FullScreenMode::Windowed) {
+        _windowedSize = Size();
+        // Full screen is a request to the window manager; where there is none, this covers the display all the same.
+        EnterWindowed(SystemSize());
+    }
     switch (mode) {
         case FullScreenMode::ExclusiveFullScreen:
             EnterExclusiveFullScreen(size);
@@ -122,7 +126,8 @@ void DesktopWindow::SetResolution(Vector2Int size, FullScreenMode mode) {
             SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         case FullScreenMode::Windowed:
-            EnterWindowed(size);
+            // A window as large as the display would have its title bar out of reach.
+            EnterWindowed(!wasWindowed && size == SystemSize() ? _windowedSize : size);
             break;
     }
 }
@@ -154,6 +159,7 @@ Vector2Int DesktopWindow::SystemSize() const {
 
 std::vector<Vector2Int> DesktopWindow::Resolutions() const {
     const Vector2Int desktop = SystemSize();
+    if (Mode() == FullScreenMode::FullScreenWindow) return {desktop};
     // The window may have been dragged to a size of its own.
     std::vector<Vector2Int> sizes{desktop, Size()};
     // Some displays list only their own size, although a window can be any of these.

@@ -59,6 +59,8 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// What to come back to from full screen.
+    Vector2Int _windowedSize = Size();
 };
 
 }  // namespace Engine

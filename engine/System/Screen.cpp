@@ -11,6 +11,7 @@ constexpr int FastestDisplayRate = 360;
 
 struct ScreenState {
     Vector2Int announcedSize = GetWindow().Size();
+    FullScreenMode announcedMode = GetWindow().Mode();
     Signal<> resized;
     int vSyncCount = 1;
     int targetFrameRate = NoFrameLimit;
@@ -87,8 +88,9 @@ int FrameLimit() {
 
 void Update() {
     auto& state = Global<ScreenState>();
-    if (state.announcedSize == GetWindow().Size()) return;
+    if (state.announcedSize == GetWindow().Size() && state.announcedMode == Mode()) return;
     state.announcedSize = GetWindow().Size();
+    state.announcedMode = Mode();
     state.resized.Fire();
 }
 

@@ -18,7 +18,7 @@ bool HasGraphics();
 int Width();
 int Height();
 Vector2 Size();
-/// Fires at the start of a frame whose size differs from the last one's, whoever changed it.
+/// Fires at the start of a frame whose size or mode differs from the last one's, whoever changed it.
 Signal<>& Resized();
 
 FullScreenMode Mode();

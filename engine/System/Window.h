@@ -21,7 +21,7 @@ public:
 
     /// The size of the desktop on the window's display.
     virtual Vector2Int SystemSize() const = 0;
-    /// Smallest first; a size is listed once for each of its refresh rates.
+    /// The sizes on offer in the present mode. Smallest first; a size is listed once for each of its refresh rates.
     virtual std::vector<Vector2Int> Resolutions() const = 0;
 
     /// Whether an OpenGL ES 3 context is current.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "engine/System/Files.h"
+#include "engine/System/HeadlessWindow.h"
+#include "engine/System/WindowFile.h"
 #include "tests/Support/Folders.h"
 
 namespace {
@@ -50,6 +52,22 @@ TEST(Files, AFullDiskFailsTheSaveAndLeavesOnlyTheOldFile) {
     EXPECT_EXIT(SaveOntoAFullDisk(path), testing::ExitedWithCode(0), "");
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(WindowFile, BringsBackTheWindowUnlessItIsDamagedOrTooLargeForTheDisplay) {
+    const Testing::TemporaryFolder folder;
+    HeadlessWindow lastRun;
+    lastRun.SetResolution({1280, 720}, FullScreenMode::ExclusiveFullScreen);
+    const std::string path = folder.Write("window", "");
+    WindowFile::Save(lastRun, path);
+
+    HeadlessWindow window;
+    WindowFile::Restore(window, path);
+    for (const char* text : {"", "800 six", "800 600 9", "800 600 -1", "-800 600 3", "3840 2160 3"}) {
+        WindowFile::Restore(window, folder.Write("window", text));
+        EXPECT_EQ(window.Size(), lastRun.Size()) << text;
+        EXPECT_EQ(window.Mode(), lastRun.Mode()) << text;
+    }
 }
 
 }  // namespace
