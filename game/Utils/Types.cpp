@@ -1,6 +1,7 @@
 #include "game/Utils/Types.h"
 
 #include "game/Utils/AnimationTargets.h"
+#include "game/Utils/FPSCounter.h"
 #include "game/Utils/FancyEnable.h"
 #include "game/Utils/Follow3DObject.h"
 #include "game/Utils/Locators.h"
@@ -22,6 +23,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<CanvasAssigner>();
     types.Add<CanvasLocator>();
     types.Add<DataAssetReference>();
+    types.Add<FPSCounter>();
     types.Add<Follow3DObject>();
     types.Add<HideOnCommand>();
     types.Add<MainCameraAssigner>();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/Core/Time.h"
 #include "engine/Graphics/SortingGroup.h"
 #include "engine/Widgets/Image.h"
+#include "engine/Widgets/UIText.h"
 #include "game/Utils/ComponentPool.h"
 #include "game/Utils/TArray.h"
 #include "tests/Fixtures/GameApp.h"
@@ -61,6 +63,14 @@ TEST(Follow3DObject, CoversAShareOfTheWayToWhereTheUICameraSeesItsTarget) {
     app.Step();
     EXPECT_NEAR(app.Find("Follower").Position().x, 1, 1e-4);
     EXPECT_NEAR(app.Find("Follower").Position().y, -100, 1e-4);
+}
+
+TEST(FPSCounter, ShowsTheRealFrameRateEvenWhilePaused) {
+    Testing::GameApp app;
+    app.Load("children: {Cameras: {template: cameras/menu}, Counter: {template: ui/fps-counter}}");
+    Engine::Time::SetScale(0);
+    app.Step(10, 1.0F / 40);
+    EXPECT_EQ(app.Find<Engine::UIText>("Box/Rate").Text(), "FPS: 40");
 }
 
 TEST(VariableSortingOrder, DrawsLowerObjectsInFront) {
