@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class InputAction;
+
 /// Lets content answer pointer events with calls.
 class EventTrigger : public Component, public PointerListener {
 public:
@@ -17,6 +19,11 @@ public:
     void OnPointerUp() override { _up.Fire(); }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Holding this counts as holding the pointer down here.
+    Ref<InputAction> _action;
     Signal<> _enter;
     Signal<> _exit;
     Signal<> _down;

@@ -36,13 +36,13 @@ void FPSDropdown::Describe(Engine::Fields& fields) {
 }
 
 std::vector<std::string> FPSDropdown::BuildOptions() {
-    std::vector<std::string> options;
-    for (const int framerate : _framerateOptions) options.push_back(std::to_string(framerate));
-    return options;
+    _options.clear();
+    for (const int framerate : _framerateOptions) _options.push_back(std::to_string(framerate));
+    return _options;
 }
 
 int FPSDropdown::CurrentEntry() {
-    return IndexOf(_framerateOptions, Screen::TargetFrameRate(), -1);
+    return IndexOf(_options, std::to_string(Screen::TargetFrameRate()), -1);
 }
 
 void FPSDropdown::Choose(int index) {

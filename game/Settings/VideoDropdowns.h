@@ -27,6 +27,7 @@ private:
 
     /// Where the focus goes upwards, past any settings that are hidden.
     Engine::Ref<Engine::Selectable> _selectableOnMobile;
+    std::vector<std::string> _options;
 };
 
 /// The sizes that the display offers.

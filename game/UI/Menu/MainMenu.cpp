@@ -45,6 +45,10 @@ bool MainMenu::IsShown() const {
     return Owner().IsActiveInHierarchy();
 }
 
+LevelSelect::LevelMenu& MainMenu::_currentLevelMenu() const {
+    return *_levelMenu;
+}
+
 void MainMenu::OnStart() {
     _levelMenuButton->Clicked.Register(this, &MainMenu::GoToLevelMenu);
     _settingsMenuButton->Clicked.Register(this, &MainMenu::GoToSettingsMenu);
@@ -59,7 +63,7 @@ Engine::Routine MainMenu::WaitFrameAndShow(Engine::Ref<MainMenu> menu) {
     const bool onMap = MENU_TO_LOAD() != MainMenuName;
     if (menu) menu->PrepareOpeningPanel(onMap);
     co_await Engine::EndOfFrame{};
-    if (menu) onMap ? menu->_levelMenu->ShowPopup() : menu->ShowPopup();
+    if (menu) onMap ? menu->_currentLevelMenu().ShowPopup() : menu->ShowPopup();
     co_await Engine::EndOfFrame{};
     MENU_TO_LOAD() = MainMenuName;
 }
@@ -67,8 +71,8 @@ Engine::Routine MainMenu::WaitFrameAndShow(Engine::Ref<MainMenu> menu) {
 void MainMenu::PrepareOpeningPanel(bool onMap) {
     if (onMap) {
         Owner().SetActive(false);
-        RectTransform::Of(_levelMenu->Owner()).SetAnchoredPosition({});
-        _levelMenu->Owner().SetActive(true);
+        RectTransform::Of(_currentLevelMenu().Owner()).SetAnchoredPosition({});
+        _currentLevelMenu().Owner().SetActive(true);
     } else {
         const int lastCity = _currentLevelConfiguration->CurrentConfiguration().LastCityPressed();
         Render::OverrideColorAssetLevelMenu::GetInstance()->SetColorCityById(lastCity);
@@ -76,11 +80,11 @@ void MainMenu::PrepareOpeningPanel(bool onMap) {
 }
 
 void MainMenu::GoToLevelMenu() {
-    GoDown(*this, *_levelMenu, *_levelMenu);
+    GoDown(*this, _currentLevelMenu(), _currentLevelMenu());
 }
 
 void MainMenu::GoBackFromLevelMenu() {
-    GoUp(*_levelMenu, *this, *this);
+    GoUp(_currentLevelMenu(), *this, *this);
 }
 
 void MainMenu::GoToSettingsMenu() {

@@ -38,6 +38,8 @@ private:
 
     void OnEnable() override {}
     void OnStart() override;
+    LevelSelect::LevelMenu& _currentLevelMenu() const;
+
     static Engine::Routine WaitFrameAndShow(Engine::Ref<MainMenu> menu);
     void PrepareOpeningPanel(bool onMap);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Data/SceneLoader.h"
+#include "engine/Input/Input.h"
 #include "engine/Input/PlayerInput.h"
 #include "engine/System/StoreClients.h"
 #include "engine/Widgets/EventSystem.h"
@@ -267,7 +268,10 @@ TEST_F(FrontEnd, AfterTheLastLevelTheCreditsRollAndLeadBackToTheMap) {
 
     app.Run(3);
     EXPECT_TRUE(Shows("CreditsMenu") && !Shows("LevelEndedPopup"));
-    ASSERT_TRUE(app.RunUntil([this] { return Shows("LastWord"); }, 60));
+    // Unhurried, they take over half a minute.
+    Engine::Input::Queue(Engine::ControlEvent{Control::ButtonSouth, {1, 0}});
+    ASSERT_TRUE(app.RunUntil([this] { return Shows("LastWord"); }, 12));
+    Engine::Input::Queue(Engine::ControlEvent{Control::ButtonSouth, {}});
     Settle();
     Push(Control::ButtonSouth);
     EXPECT_TRUE(Shows("LevelMenu"));
