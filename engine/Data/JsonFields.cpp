@@ -58,9 +58,8 @@ Json ToJson(const std::string& value) {
 
 int JsonKey(std::string_view name) {
     int key = 0;
-    const char* end = name.data() + name.size();
-    const auto [stop, error] = std::from_chars(name.data(), end, key);
-    if (error != std::errc() || stop != end) throw JsonError("a key is not an integer");
+    const auto [stop, error] = std::from_chars(name.begin(), name.end(), key);
+    if (error != std::errc() || stop != name.end()) throw JsonError("a key is not an integer");
     return key;
 }
 

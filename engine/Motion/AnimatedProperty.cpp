@@ -60,7 +60,7 @@ AnimatedProperty::Address AnimatedProperty::FindDescribed(Component& component, 
     if (auto* whole = FindField<int>(component, field)) return whole;
     if (auto* vector = FindField<Vector2>(component, field)) return vector;
     if (auto* color = FindField<Color>(component, field)) return color;
-    if (auto* flag = FindField<bool>(component, field)) return flag;
+    if (auto* flag = FindField<bool>(component, field); flag != nullptr) return flag;
     if (auto* sprite = FindField<Ref<Sprite>>(component, field)) return sprite;
     name.Fail(Format("'{0}' is no number, vector, colour, flag or sprite", name.Text()));
 }

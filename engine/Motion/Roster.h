@@ -18,7 +18,7 @@ public:
 
     /// Also reaches components that the visit itself enables.
     void Visit(void (T::*method)()) {
-        // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
+        // By index, because the list may grow meanwhile.
         for (std::size_t i = 0; i < _members.size(); ++i) {
             if (IsEnabled(_members[i])) Guard([&] { (*_members[i].*method)(); });
         }

@@ -82,10 +82,9 @@ public:
     template <class T>
     void Read(const Node& node, std::unique_ptr<T>& value) {
         std::unique_ptr<Describable> record = Create(node.Get("type"));
-        T& typed = Expect<T>(node.Get("type"), *record);
+        Expect<T>(node.Get("type"), *record);
         ReadFields(node, *record, "type");
-        value.reset(&typed);
-        static_cast<void>(record.release());
+        value.reset(dynamic_cast<T*>(record.release()));
     }
 
     /// An enumeration, by the names that `NamesOf(T)` beside it lists in the enumerators' order;

@@ -20,7 +20,7 @@ void World::Enlist(Component& component) {
 }
 
 void World::RunStarts() {
-    // NOLINTNEXTLINE(modernize-loop-convert): a start may enable further components, which grows the list.
+    // By index, because a start may enable further components, which grows the list.
     for (std::size_t i = 0; i < _toStart.size(); ++i) {
         Component* component = _toStart[i].Get();
         if (!component || !component->_running || component->_doomed || component->Owner().IsDoomed()) continue;

@@ -84,7 +84,7 @@ DesktopWindow::DesktopWindow(const std::string& title, std::optional<Vector2Int>
 }
 
 void DesktopWindow::UseOffscreenDisplay() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::string(OffscreenDriver).c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 

@@ -39,6 +39,7 @@ private:
     std::size_t ReadCharacter(std::string_view bytes) {
         int length = 0;
         UChar32 character = 0;
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): within the library's macro.
         U8_NEXT_OR_FFFD(bytes.data(), length, static_cast<int>(bytes.size()), character);
         Add(static_cast<char32_t>(character));
         return length;

@@ -42,7 +42,7 @@ Node::Entry Subject(const People::Traits::Trait& trait, const Node& argument) {
     if (trait.Is<PositionTraits::NumberTrait>()) return {"number", argument};
     if (trait.Is<Wedding::FamilyTrait>()) return {"shape", given ? InFolder("shapes", argument) : argument};
     if (trait.Is<Wedding::FoodTrait>()) return {"food", given ? InFolder("foods", argument) : argument};
-    return {};
+    return {"", Node()};
 }
 
 /// A wish is a trait's key, or a map from that key to what it is about.

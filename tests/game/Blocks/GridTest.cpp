@@ -19,9 +19,10 @@ struct Luggage : testing::Test {
         std::string tiles;
         std::vector<std::string> names;
         for (int i = 0; i < 8; ++i) {
+            const int row = i / 4;
             names.push_back(Format("t{0}", i));
             tiles += Format("      t{0}: {{template: blocks/floor-tile, position: [{1}, {2}]}}\n", i, i % 4 * Cell,
-                            i / 4 * Cell);
+                            row * Cell);
         }
         app.Load(Format(R"(
 children:
