@@ -9,7 +9,7 @@ forbid() { # FOLDER PATTERN
 forbid engine '"(game|app|tests)/'
 forbid tests/Support '"game/'
 forbid game '"(app|tests)/'
-forbid game '<(SDL|GLES|AL/|yaml-cpp|nlohmann|spdlog|curl|box2d)'
+forbid game '<(SDL|GLES|AL/|yaml|nlohmann|spdlog|curl|box2d)'
 
 above=(Core Scene Data System Physics Input Audio Graphics Text Motion Widgets App)
 while ((${#above[@]} > 1)); do

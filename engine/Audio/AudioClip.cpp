@@ -1,17 +1,25 @@
 #include "engine/Audio/AudioClip.h"
 
+#include <filesystem>
+
 #include "engine/Audio/SoundFile.h"
 #include "engine/Core/Folders.h"
 #include "engine/Core/Global.h"
+#include "engine/Core/Log.h"
 
 namespace Engine {
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     std::string path = Global<Folders>().baked + "/" + name + ".ogg";
-    const SoundFile file(path);
-    if (!file.IsOpen()) return nullptr;
-    const float length = static_cast<float>(file.Frames()) / static_cast<float>(file.Rate());
-    return std::make_unique<AudioClip>(std::move(path), length);
+    return std::filesystem::is_regular_file(path) ? std::make_unique<AudioClip>(std::move(path)) : nullptr;
+}
+
+float AudioClip::Length() const {
+    if (_length) return *_length;
+    const SoundFile file(_path);
+    if (!file.IsOpen()) Log::Error("{0}: the sound is damaged", _path);
+    _length = file.IsOpen() ? static_cast<float>(file.Frames()) / static_cast<float>(file.Rate()) : 0;
+    return *_length;
 }
 
 }  // namespace Engine

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Scene/Asset.h"
 
 namespace Engine {
 
-/// A baked sound or tune. Only its length is read when it is loaded.
+/// A baked sound or tune. Its file is not opened until it is needed: a scene names dozens, and each is slow to open.
 class AudioClip final : public Asset {
 public:
-    AudioClip(std::string path, float length) : _path(std::move(path)), _length(length) {}
+    explicit AudioClip(std::string path) : _path(std::move(path)) {}
 
     /// None when the baked folder has no such clip.
     static std::unique_ptr<AudioClip> Load(const std::string& name);
 
     const std::string& Path() const { return _path; }
-    /// In seconds, at pitch 1.
-    float Length() const { return _length; }
+    /// In seconds, at pitch 1; 0 if the file is damaged.
+    float Length() const;
 
 private:
     std::string _path;
-    float _length;
+    mutable std::optional<float> _length;
 };
 
 }  // namespace Engine

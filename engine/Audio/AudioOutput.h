@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Core/Pool.h"
+
 namespace Engine {
 
 class AudioClip;
@@ -20,7 +22,7 @@ public:
     };
 
     /// One clip sounding, from its first update until it ends or is destroyed.
-    class Channel {
+    class Channel : public Pooled {
     public:
         virtual ~Channel() = default;
         /// Once a frame.

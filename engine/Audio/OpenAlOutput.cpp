@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 constexpr float LongestEffectSeconds = 5;
+/// Each effect keeps a few, which together can be more than a device allows unasked.
+constexpr ALCint MostSources = 2048;
 
 /// Samples that the device holds.
 class Buffer {
@@ -70,6 +72,12 @@ public:
     /// Neither playing nor waiting to. A source that the device refused counts as stopped.
     bool IsStopped() const { return _name == 0 || Get(AL_SOURCE_STATE) == AL_STOPPED; }
 
+    /// Silent, and ready to begin again at the next `Apply`.
+    void Rewind() {
+        alSourceRewind(_name);
+        _mix.reset();
+    }
+
     void Apply(const AudioOutput::Mix& mix) {
         if (std::exchange(_mix, mix) == mix) return;
         alSourcef(_name, AL_GAIN, mix.gain);
@@ -88,18 +96,48 @@ private:
     std::optional<AudioOutput::Mix> _mix;
 };
 
-class EffectChannel final : public AudioOutput::Channel {
+/// A decoded effect, and the sources that have played it: making one anew would allocate in the middle of play.
+class Effect {
 public:
-    EffectChannel(const Buffer& buffer, bool loop) {
-        alSourcei(_source.Name(), AL_BUFFER, static_cast<ALint>(buffer.Name()));
-        alSourcei(_source.Name(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    explicit Effect(const std::string& path) {
+        SoundFile file(path);
+        Fill(_buffer.Name(), file, file.Frames());
     }
 
-    void Update(const AudioOutput::Mix& mix) override { _source.Apply(mix); }
-    bool HasEnded() const override { return _source.IsStopped(); }
+    std::unique_ptr<Source> TakeSource() {
+        if (_idle.empty()) {
+            alSourcei(_idle.emplace_back(std::make_unique<Source>())->Name(), AL_BUFFER,
+                      static_cast<ALint>(_buffer.Name()));
+        }
+        std::unique_ptr<Source> source = std::move(_idle.back());
+        _idle.pop_back();
+        return source;
+    }
+
+    void GiveBack(std::unique_ptr<Source> source) {
+        if (source->Name() == 0) return;
+        source->Rewind();
+        _idle.push_back(std::move(source));
+    }
 
 private:
-    Source _source;
+    Buffer _buffer;
+    PooledVector<std::unique_ptr<Source>> _idle;
+};
+
+class EffectChannel final : public AudioOutput::Channel {
+public:
+    EffectChannel(Effect& effect, bool loop) : _effect(effect), _source(effect.TakeSource()) {
+        alSourcei(_source->Name(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+    ~EffectChannel() override { _effect.GiveBack(std::move(_source)); }
+
+    void Update(const AudioOutput::Mix& mix) override { _source->Apply(mix); }
+    bool HasEnded() const override { return _source->IsStopped(); }
+
+private:
+    Effect& _effect;
+    std::unique_ptr<Source> _source;
 };
 
 /// Keeps about three seconds queued, enough to last while a level loads. It decodes one short piece a frame.
@@ -167,15 +205,15 @@ struct OpenAlOutput::Device {
 
     ALCdevice* handle;
     ALCcontext* context;
-    std::unordered_map<std::string, Buffer> effects;
+    std::unordered_map<std::string, Effect> effects;
 };
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
     auto device = [] {
         // The limiter is off by default on devices that take floats, and any number of sounds may coincide.
-        constexpr std::array<ALCint, 3> Limited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        constexpr std::array<ALCint, 5> Wishes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MONO_SOURCES, MostSources, 0};
         const QuietTerminal quiet;
-        return std::make_unique<Device>(alcOpenDevice(nullptr), Limited.data());
+        return std::make_unique<Device>(alcOpenDevice(nullptr), Wishes.data());
     }();
     if (device->context) return std::make_shared<OpenAlOutput>(std::move(device));
     Log::Warning("No sound device was found; the game will be silent");
@@ -195,13 +233,8 @@ OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<AudioOutput::Channel> OpenAlOutput::Open(const AudioClip& clip, bool loop) {
     if (clip.Length() > LongestEffectSeconds) return std::make_unique<StreamChannel>(clip.Path(), loop);
-
-    const auto [effect, isNew] = _device->effects.try_emplace(clip.Path());
-    if (isNew) {
-        SoundFile file(clip.Path());
-        Fill(effect->second.Name(), file, file.Frames());
-    }
-    return std::make_unique<EffectChannel>(effect->second, loop);
+    Effect& effect = _device->effects.try_emplace(clip.Path(), clip.Path()).first->second;
+    return std::make_unique<EffectChannel>(effect, loop);
 }
 
 std::vector<float> OpenAlOutput::Render(int frames) {

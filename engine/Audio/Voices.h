@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/Audio/AudioOutput.h"
 #include "engine/Audio/AudioSource.h"
@@ -39,7 +38,7 @@ private:
     void Start(AudioSource& source, Ref<AudioClip> clip, float volume, bool isOneShot);
     AudioOutput::Mix MixOf(const Voice& voice) const;
 
-    std::vector<Voice> _voices;
+    PooledVector<Voice> _voices;
     bool _isPaused = false;
 };
 

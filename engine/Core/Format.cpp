@@ -21,8 +21,9 @@ std::string ToText(double value) {
     return Shortest(value);
 }
 
-std::optional<std::string> TryFormat(std::string_view pattern, std::span<const std::string> arguments) {
-    std::string text;
+PooledString FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    const std::string_view whole = pattern;
+    PooledString text;
     for (std::size_t brace = 0; (brace = pattern.find_first_of("{}")) != std::string_view::npos;) {
         text += pattern.substr(0, brace);
         pattern.remove_prefix(brace);
@@ -32,14 +33,15 @@ std::optional<std::string> TryFormat(std::string_view pattern, std::span<const s
             continue;
         }
         const std::size_t close = pattern.find('}');
-        if (close == 0 || close == std::string_view::npos) return std::nullopt;
+        if (close == 0 || close == std::string_view::npos) return PooledString(whole);
         std::size_t index = 0;
         const auto [end, error] = std::from_chars(&pattern[1], &pattern[close], index);
-        if (error != std::errc{} || end != &pattern[close] || index >= arguments.size()) return std::nullopt;
-        text += arguments[index];
+        if (error != std::errc{} || end != &pattern[close] || index >= arguments.size()) return PooledString(whole);
+        text += std::data(arguments)[index];
         pattern.remove_prefix(close + 1);
     }
-    return text += pattern;
+    text += pattern;
+    return text;
 }
 
 }  // namespace Engine

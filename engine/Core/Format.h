@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/Core/Pool.h"
+
 namespace Engine {
 
 /// The shortest text that reads back as the same number.
@@ -25,14 +27,13 @@ std::string ToText(const T& value) {
 }
 
 /// Replaces "{0}", "{1}", ... with the arguments, and "{{" and "}}" with single braces.
-/// None when a brace is unmatched or names no argument.
-std::optional<std::string> TryFormat(std::string_view pattern, std::span<const std::string> arguments);
+/// A pattern with a brace that is unmatched or names no argument comes back as it is.
+PooledString FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
-/// Like `TryFormat`, but a malformed pattern comes back as it is.
+/// The same for arguments of any kind.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
-    const std::array<std::string, sizeof...(Args)> arguments{ToText(args)...};
-    return TryFormat(pattern, arguments).value_or(std::string(pattern));
+    return std::string(FillIn(pattern, {ToText(args)...}));
 }
 
 /// The texts of a list with commas between them.

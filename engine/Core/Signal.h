@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Object.h"
 
 namespace Engine {
@@ -29,25 +29,23 @@ public:
         });
     }
 
-    void Register(const Object* owner, std::function<void(Args...)> callback) { Add(*owner, {}, std::move(callback)); }
+    void Register(const Object* owner, Callback<Args...> callback) { Add(*owner, {}, std::move(callback)); }
 
     /// Removes the latest registration of this object's method, if there is one.
     template <class Method>
     void UnRegister(const Object* owner, Method method) {
-        Listeners listeners = LivingListeners();
+        Listeners& listeners = Edit();
         for (auto listener = listeners.end(); listener != listeners.begin();) {
             --listener;
             if (listener->owner != owner->GetIdentity() || listener->method != KeyOf(method)) continue;
             listeners.erase(listener);
-            return Replace(std::move(listeners));
+            return;
         }
     }
 
     /// Removes everything that this object registered.
     void UnRegister(const Object* owner) {
-        Listeners listeners = LivingListeners();
-        std::erase_if(listeners, [owner](const Listener& listener) { return listener.owner == owner->GetIdentity(); });
-        Replace(std::move(listeners));
+        std::erase_if(Edit(), [owner](const Listener& listener) { return listener.owner == owner->GetIdentity(); });
     }
 
     void Fire(Args... args) const {
@@ -65,9 +63,9 @@ private:
     struct Listener {
         Identity owner;
         MethodKey method;
-        std::function<void(Args...)> callback;
+        Callback<Args...> callback;
     };
-    using Listeners = std::vector<Listener>;
+    using Listeners = PooledVector<Listener>;
 
     template <class Method>
     static MethodKey KeyOf(Method method) {
@@ -77,23 +75,20 @@ private:
         return key;
     }
 
-    void Add(const Object& owner, MethodKey method, std::function<void(Args...)> callback) {
-        // With no firing under way and room to spare, the list need not be copied.
-        const bool inPlace = _listeners.use_count() == 1 && _listeners->size() < _listeners->capacity();
-        if (!inPlace) Replace(LivingListeners());
-        _listeners->push_back({owner.GetIdentity(), method, std::move(callback)});
+    void Add(const Object& owner, MethodKey method, Callback<Args...> callback) {
+        Listeners& listeners = Edit();
+        if (listeners.size() == listeners.capacity())
+            std::erase_if(listeners, [](const Listener& listener) { return !listener.owner.IsAlive(); });
+        listeners.push_back({owner.GetIdentity(), method, std::move(callback)});
     }
 
-    Listeners LivingListeners() const {
-        Listeners living;
-        if (!_listeners) return living;
-        for (const Listener& listener : *_listeners) {
-            if (listener.owner.IsAlive()) living.push_back(listener);
-        }
-        return living;
+    /// The list to change. A firing that is under way keeps the old one.
+    Listeners& Edit() {
+        if (_listeners.use_count() != 1)
+            _listeners =
+                std::allocate_shared<Listeners>(PoolAllocator<Listeners>(), _listeners ? *_listeners : Listeners());
+        return *_listeners;
     }
-
-    void Replace(Listeners listeners) { _listeners = std::make_shared<Listeners>(std::move(listeners)); }
 
     std::shared_ptr<Listeners> _listeners;
 };

@@ -77,6 +77,13 @@ Node FillParameters(Node file, const Node& given) {
     return Substitute(file, arguments).value_or(file);
 }
 
+/// Leaves nothing in the value's place, so that it can be changed without being copied first.
+Node TakeOut(Node& map, std::string_view key) {
+    Node value = map[key];
+    map.Set(key, {});
+    return value;
+}
+
 /// Expands one description, and keeps track of the templates it is inside.
 class Expander {
 public:
@@ -112,7 +119,7 @@ public:
 private:
     static void OverrideComponent(Node& object, const std::string& type, const Node& fields) {
         if (fields.IsNull()) return object.Remove(type);
-        Node merged = object[type];
+        Node merged = TakeOut(object, type);
         if (merged.IsNull()) return object.Set(type, fields);
         for (const auto& [name, value] : fields.Entries()) merged.Set(name, value);
         object.Set(type, std::move(merged));
@@ -121,8 +128,8 @@ private:
     void OverrideChild(Node& object, std::string_view path, const Node& child) {
         const std::size_t slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
-        Node children = object["children"];
-        Node existing = children[name];
+        Node children = TakeOut(object, "children");
+        Node existing = TakeOut(children, name);
         if (slash != std::string_view::npos) {
             if (existing.IsNull()) child.Fail(Format("there is no child '{0}' to reach into", name));
             OverrideChild(existing, path.substr(slash + 1), child);

@@ -52,7 +52,7 @@ std::string SceneLoader::PathOf(const std::string& name) const {
 Node SceneLoader::Describe(const std::string& name) const {
     const TypeRegistry::SceneFormat* format = Global<TypeRegistry>().FindSceneFormat(FolderOf(name));
     const Node file = LoadYaml(PathOf(name));
-    return ExpandObject(format ? (*format)(file) : file);
+    return format ? (*format)(file) : ExpandObject(file);
 }
 
 void SceneLoader::Swap(const std::string& name, const Node& description) {

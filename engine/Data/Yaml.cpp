@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
 #include "engine/Core/Folders.h"
 #include "engine/Core/Format.h"
@@ -17,104 +14,117 @@
 namespace Engine {
 namespace {
 
+std::string TextOf(const yaml_char_t* text) {
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 /// Builds nodes straight from the parser's events, which is the only place where duplicate keys show.
-class TreeBuilder final : public YAML::EventHandler {
+class Parser {
 public:
-    explicit TreeBuilder(const std::string& file) : _file(std::make_shared<const std::string>(file)) {}
+    Parser(std::string_view text, const std::string& file) : _file(std::make_shared<const std::string>(file)) {
+        yaml_parser_initialize(&_parser);
+        yaml_parser_set_input_string(&_parser, reinterpret_cast<const yaml_char_t*>(text.data()), text.size());
+    }
+    ~Parser() {
+        yaml_event_delete(&_event);
+        yaml_parser_delete(&_parser);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
 
-    const Node& Root() const { return _root; }
-    Place PlaceOf(const YAML::Mark& mark) const { return {_file, mark.line + 1}; }
-
-    void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Node().At(PlaceOf(mark)), anchor); }
-    void OnAlias(const YAML::Mark& /*mark*/, YAML::anchor_t anchor) override {
-        Add(_anchored[anchor], YAML::NullAnchor);
+    Node ReadDocument() {
+        Next();  // The start of the stream.
+        if (Next() != YAML_DOCUMENT_START_EVENT) return {};
+        Next();
+        return ReadValue();
     }
-    void OnScalar(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                  const std::string& text) override {
-        Add(Node(text).At(PlaceOf(mark)), anchor);
-    }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value /*style*/) override {
-        _open.push_back({Node::List().At(PlaceOf(mark)), anchor, {}, {}});
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string& /*tag*/, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value /*style*/) override {
-        _open.push_back({Node::Map().At(PlaceOf(mark)), anchor, {}, {}});
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
 
 private:
-    struct Open {
-        Node node;
-        YAML::anchor_t anchor;
-        std::optional<Node> key;
-        std::vector<Node> merged;
-    };
+    Node NothingAt(const yaml_mark_t& mark) const { return Node().At({_file, static_cast<int>(mark.line) + 1}); }
 
-    void Close() {
-        Open closed = std::move(_open.back());
-        _open.pop_back();
-        for (const Node& defaults : closed.merged) {
+    yaml_event_type_t Next() {
+        yaml_event_delete(&_event);
+        if (yaml_parser_parse(&_parser, &_event) == 0) NothingAt(_parser.problem_mark).Fail(_parser.problem);
+        return _event.type;
+    }
+
+    /// The value that begins with the present event.
+    Node ReadValue() {
+        Node value = NothingAt(_event.start_mark);
+        std::string anchor;
+        if (_event.type == YAML_SCALAR_EVENT) {
+            anchor = TextOf(_event.data.scalar.anchor);
+            value = ReadScalar().At(value.GetPlace());
+        } else if (_event.type == YAML_SEQUENCE_START_EVENT) {
+            anchor = TextOf(_event.data.sequence_start.anchor);
+            value = ReadList().At(value.GetPlace());
+        } else if (_event.type == YAML_MAPPING_START_EVENT) {
+            anchor = TextOf(_event.data.mapping_start.anchor);
+            value = ReadMap().At(value.GetPlace());
+        } else {
+            const std::string alias = TextOf(_event.data.alias.anchor);
+            if (!_anchored.contains(alias)) value.Fail(Format("there is no anchor '{0}'", alias));
+            value = _anchored[alias];
+        }
+        if (!anchor.empty()) _anchored[anchor] = value;
+        return value;
+    }
+
+    Node ReadScalar() const {
+        std::string text = TextOf(_event.data.scalar.value);
+        const bool isQuoted = _event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE;
+        const bool meansNothing = text.empty() || text == "~" || text == "null";
+        return meansNothing && !isQuoted ? Node() : Node(std::move(text));
+    }
+
+    Node ReadList() {
+        Node list = Node::List();
+        while (Next() != YAML_SEQUENCE_END_EVENT) list.Append(ReadValue());
+        return list;
+    }
+
+    Node ReadMap() {
+        Node map = Node::Map();
+        while (Next() != YAML_MAPPING_END_EVENT) {
+            const Node key = ReadValue();
+            if (map.Find(key.Text())) key.Fail(Format("duplicate key '{0}'", key.Text()));
+            Next();
+            map.Set(key.Text(), ReadValue());
+        }
+        MergeDefaults(map);
+        return map;
+    }
+
+    /// "<<" names a map, or a list of them, whose entries count where the map has none of its own.
+    static void MergeDefaults(Node& map) {
+        const Node merged = map["<<"];
+        if (merged.IsNull()) return;
+        map.Remove("<<");
+        for (const Node& defaults : merged.IsList() ? merged.Items() : std::span(&merged, 1)) {
             for (const auto& [key, value] : defaults.Entries()) {
-                if (!closed.node.Find(key)) closed.node.Set(key, value);
+                if (!map.Find(key)) map.Set(key, value);
             }
         }
-        Add(std::move(closed.node), closed.anchor);
-    }
-
-    void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) _anchored[anchor] = node;
-        if (_open.empty()) {
-            _root = std::move(node);
-        } else if (Open& parent = _open.back(); parent.node.IsList()) {
-            parent.node.Append(std::move(node));
-        } else if (!parent.key) {
-            parent.key = std::move(node);
-        } else {
-            AddEntry(parent, *std::exchange(parent.key, std::nullopt), std::move(node));
-        }
-    }
-
-    static void AddEntry(Open& map, const Node& key, Node value) {
-        if (key.Text() == "<<") {
-            const std::span<const Node> maps = value.IsList() ? value.Items() : std::span(&std::as_const(value), 1);
-            map.merged.assign(maps.begin(), maps.end());
-            return;
-        }
-        if (map.node.Find(key.Text())) key.Fail(Format("duplicate key '{0}'", key.Text()));
-        map.node.Set(key.Text(), std::move(value));
     }
 
     std::shared_ptr<const std::string> _file;
-    std::vector<Open> _open;
-    std::map<YAML::anchor_t, Node> _anchored;
-    Node _root;
+    yaml_parser_t _parser{};
+    yaml_event_t _event{};
+    std::map<std::string, Node> _anchored;
 };
-
-Node Parse(std::istream& input, const std::string& name) {
-    TreeBuilder builder(name);
-    try {
-        YAML::Parser(input).HandleNextDocument(builder);
-    } catch (const YAML::Exception& error) {
-        Node().At(builder.PlaceOf(error.mark)).Fail(error.msg);
-    }
-    return builder.Root();
-}
 
 }  // namespace
 
 Node ParseYaml(const std::string& text, const std::string& name) {
-    std::istringstream input(text);
-    return Parse(input, name);
+    return Parser(text, name).ReadDocument();
 }
 
 Node LoadYaml(const std::string& path) {
-    std::ifstream input(path, std::ios::binary);
+    const std::ifstream input(path, std::ios::binary);
     if (!std::filesystem::is_regular_file(path) || !input) throw ContentError(Format("{0}: cannot be read", path));
-    return Parse(input, path);
+    std::ostringstream text;
+    text << input.rdbuf();
+    return ParseYaml(text.str(), path);
 }
 
 std::string ContentFile(const std::string& folder, const std::string& name) {

@@ -3,7 +3,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int SmallPageSize = 1024;
+constexpr int LargePageSize = 2048;
 constexpr int LargestSharedPicture = 600;
 constexpr int FramesKeptUndrawn = 300;
 constexpr int SparePages = 2;
@@ -16,8 +17,9 @@ Vector2 SizeOf(const Bitmap& picture) {
     return Vector2Int{std::max(picture.Width(), 1), std::max(picture.Height(), 1)}.ToVector2();
 }
 
-int RoundUpToCell(int texels) {
-    return (texels + Coverage::CellSize - 1) / Coverage::CellSize * Coverage::CellSize;
+/// No two pictures share a cell, since a cell's coverage is recorded whole.
+int CellsFor(int texels) {
+    return (texels + Coverage::CellSize - 1) / Coverage::CellSize;
 }
 
 }  // namespace
@@ -46,7 +48,9 @@ const AtlasRegion& Atlas::AddFramed(const Key& key, const Bitmap& picture) {
 
 void Atlas::EndFrame() {
     ++_frame;
-    const auto isStale = [this](const Page& page) { return _frame - page.lastDrawn > FramesKeptUndrawn; };
+    const auto isStale = [this](const Page& page) {
+        return page.isOutgrown || _frame - page.lastDrawn > FramesKeptUndrawn;
+    };
     if (std::ranges::any_of(_pages, isStale)) {
         std::erase_if(_entries, [&isStale](const auto& entry) { return isStale(*entry.second.page); });
         _pages.remove_if(isStale);
@@ -59,8 +63,8 @@ void Atlas::EndFrame() {
 void Atlas::Clear() {
     _entries.clear();
     // Filling a page again is much quicker than making one; those that stay empty go when they are stale.
-    _pages.remove_if([](const Page& page) { return !page.isShared; });
-    for (Page& page : _pages) page.shelves.clear();
+    _pages.remove_if([](const Page& page) { return !page.room || page.isOutgrown; });
+    for (Page& page : _pages) page.room->Clear();
     _pagesAfterClear = 0;
 }
 
@@ -70,7 +74,7 @@ const AtlasRegion& Atlas::Keep(const Key& key, const Entry& entry) {
 }
 
 Atlas::Entry Atlas::StoreAlone(const Bitmap& picture, int frameWidth) {
-    Page& page = _pages.emplace_back(picture.Width(), picture.Height(), false);
+    Page& page = _pages.emplace_back(picture.Width(), picture.Height());
     page.texture.Write(picture, 0, 0);
     const Vector2 whole = SizeOf(picture);
     const Vector2 frame = Vector2Int{frameWidth, frameWidth}.ToVector2();
@@ -81,33 +85,37 @@ Atlas::Entry Atlas::StoreShared(const Bitmap& picture) {
     const Vector2 size = SizeOf(picture);
     // The frame keeps filtering from blending in the neighbours.
     const Bitmap framed = picture.Framed();
-    const int width = RoundUpToCell(framed.Width());
+    const Vector2Int cells{CellsFor(framed.Width()), CellsFor(framed.Height())};
     for (auto page = _pages.begin();; ++page) {
-        if (page == _pages.end()) page = _pages.emplace(page, PageSize, PageSize, true);
-        Shelf* shelf = page->isShared ? FindShelf(*page, width, RoundUpToCell(framed.Height())) : nullptr;
-        if (shelf == nullptr) continue;
+        if (page == _pages.end()) page = AddSharedPage();
+        const std::optional<Vector2Int> cell =
+            page->room && !page->isOutgrown ? page->room->Place(cells) : std::nullopt;
+        if (!cell) continue;
 
-        page->texture.Write(framed, shelf->usedWidth, shelf->y);
-        const Vector2 corner = Vector2Int{shelf->usedWidth + 1, shelf->y + 1}.ToVector2();
-        shelf->usedWidth += width;
-        return {{&page->texture, {corner / PageSize, (corner + size) / PageSize}, size, {}, true}, &*page};
+        const Vector2Int texel{cell->x * Coverage::CellSize, cell->y * Coverage::CellSize};
+        page->texture.Write(framed, texel.x, texel.y);
+        const Vector2 corner = texel.ToVector2() + Vector2{1, 1};
+        const auto side = static_cast<float>(page->texture.Width());
+        return {{&page->texture, {corner / side, (corner + size) / side}, size, {}, true}, &*page};
     }
 }
 
-Atlas::Shelf* Atlas::FindShelf(Page& page, int width, int height) {
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        const bool fits = shelf.height >= height && shelf.usedWidth + width <= PageSize;
-        if (fits && (lowest == nullptr || shelf.height < lowest->height)) lowest = &shelf;
-    }
-    const bool isSnug = lowest != nullptr && 2 * lowest->height <= 3 * height;
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-    if (isSnug || top + height > PageSize) return lowest;
-    return &page.shelves.emplace_back(Shelf{top, height});
+std::list<Atlas::Page>::iterator Atlas::AddSharedPage() {
+    // A page takes time and memory whether it is filled or not, so it starts small. When that is full a large one
+    // replaces it, and its pictures move there as they are next drawn.
+    const auto small = std::ranges::find_if(_pages, [](const Page& page) {
+        return page.room && page.texture.Width() == SmallPageSize && !page.isOutgrown;
+    });
+    if (small != _pages.end()) small->isOutgrown = true;
+    const int side = small != _pages.end() ? LargePageSize : SmallPageSize;
+    const auto page = _pages.emplace(_pages.end(), side, side);
+    page->room.emplace(CellsFor(side));
+    return page;
 }
 
 int Atlas::FilledPageCount() const {
-    return static_cast<int>(std::ranges::count_if(_pages, [](const Page& page) { return !page.shelves.empty(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_pages, [](const Page& page) { return page.room && !page.room->IsEmpty(); }));
 }
 
 }  // namespace Engine

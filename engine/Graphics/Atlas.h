@@ -2,8 +2,8 @@
 
 #include <list>
 #include <unordered_map>
-#include <vector>
 
+#include "engine/Graphics/Skyline.h"
 #include "engine/Graphics/Texture.h"
 
 namespace Engine {
@@ -43,21 +43,14 @@ public:
     void Clear();
 
 private:
-    /// A strip across a page, filled from the left with pictures of about its height.
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        int usedWidth = 0;
-    };
-
     /// A shared page, or the texture of one large picture.
     struct Page {
-        Page(int width, int height, bool shared) : texture(width, height), isShared(shared) {}
+        Page(int width, int height) : texture(width, height) {}
 
         Texture texture;
-        bool isShared;
-        std::vector<Shelf> shelves;
+        std::optional<Skyline> room;  ///< Only a shared page has any.
         int lastDrawn = 0;
+        bool isOutgrown = false;
     };
 
     struct Entry {
@@ -72,7 +65,7 @@ private:
     const AtlasRegion& Keep(const Key& key, const Entry& entry);
     Entry StoreAlone(const Bitmap& picture, int frameWidth);
     Entry StoreShared(const Bitmap& picture);
-    static Shelf* FindShelf(Page& page, int width, int height);
+    std::list<Page>::iterator AddSharedPage();
     int FilledPageCount() const;
 
     std::list<Page> _pages;

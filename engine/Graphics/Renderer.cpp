@@ -119,6 +119,16 @@ Bitmap ReadScreen(const PixelRect& area) {
     return Gpu::Read({0, area});
 }
 
+std::unique_ptr<Texture> CopyScreen(const PixelRect& area) {
+    if (Screen::HasGraphics()) Global<Pipeline>().DrawFrame();
+    // Band by band, so that the picture is never in memory twice.
+    constexpr int BandHeight = 8 * Coverage::CellSize;
+    auto texture = std::make_unique<Texture>(area.width, area.height);
+    for (int y = 0; y < area.height; y += BandHeight)
+        texture->Write(Gpu::Read({0, {area.x, area.y + y, area.width, std::min(BandHeight, area.height - y)}}), 0, y);
+    return texture;
+}
+
 int DrawCallCount() {
     return Screen::HasGraphics() ? Global<Pipeline>().DrawCallCount() : 0;
 }

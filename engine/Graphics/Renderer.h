@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Graphics/Bitmap.h"
+
+namespace Engine {
+class Texture;
+}
 
 /// Draws the world through its cameras.
 namespace Engine::Renderer {
@@ -13,6 +19,8 @@ void SetSuspended(bool suspended);
 
 /// Draws the world as it stands, even while suspended, and reads part of it back. Blank without graphics.
 Bitmap ReadScreen(const PixelRect& area);
+/// The same into a texture.
+std::unique_ptr<Texture> CopyScreen(const PixelRect& area);
 
 /// How many draw calls the last drawn frame took.
 int DrawCallCount();

@@ -54,7 +54,7 @@ private:
     template <class Step>
     void ForEachAction(Step step);
 
-    std::deque<InputEvent> _queue;
+    std::deque<InputEvent, PoolAllocator<InputEvent>> _queue;
     ControlValues _values{};
     std::vector<Ref<InputAction>> _actions;
     std::vector<Ref<InputAction>> _newActions;

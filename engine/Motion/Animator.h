@@ -64,8 +64,8 @@ private:
     Ref<AnimatorController> _controller;
     bool _unscaledTime = false;
 
-    std::vector<Parameter> _parameters;
-    std::vector<AnimatedProperty> _properties;
+    PooledVector<Parameter> _parameters;
+    PooledVector<AnimatedProperty> _properties;
     std::vector<std::function<void()>> _methods;
     std::size_t _state = 0;
     std::optional<std::size_t> _requested;

@@ -15,7 +15,7 @@ bool Timeline::BelongsTo(const Object& object) const {
     return _target == object.GetIdentity() || _tag == object.GetIdentity();
 }
 
-void Timeline::AddMovement(float seconds, std::function<void(float)> apply) {
+void Timeline::AddMovement(float seconds, Callback<float> apply) {
     _length = std::max(seconds, 0.0F);
     _steps.push_back({.duration = _length, .target = _target, .apply = std::move(apply)});
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
+#include "engine/Core/Callback.h"
 #include "engine/Core/Object.h"
 #include "engine/Motion/Ease.h"
 
 namespace Engine {
 
 /// What a `Tween` refers to: movements laid out in time. A plain tween has one, a sequence several.
-class Timeline final : public Object {
+class Timeline final : public Object, public Pooled {
 public:
     explicit Timeline(const Object& target) : _target(target.GetIdentity()) {}
 
     bool IsActive() const { return !_killed && _target.IsAlive(); }
     bool BelongsTo(const Object& object) const;
 
-    void AddMovement(float seconds, std::function<void(float)> apply);
+    void AddMovement(float seconds, Callback<float> apply);
     void Advance(float delta, float unscaledDelta);
 
 private:
@@ -27,7 +25,7 @@ private:
         float duration = 0;
         Ease ease = Ease::OutQuad;
         Identity target;
-        std::function<void(float)> apply;
+        Callback<float> apply;
         bool isDone = false;
     };
 
@@ -38,8 +36,8 @@ private:
 
     Identity _target;
     Identity _tag;
-    std::vector<Step> _steps;
-    std::function<void()> _onComplete;
+    PooledVector<Step> _steps;
+    Callback<> _onComplete;
     float _delay = 0;
     float _length = 0;
     float _lastAppendedAt = 0;

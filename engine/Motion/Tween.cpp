@@ -40,7 +40,7 @@ Tween Tween::LoopForever() const {
     return *this;
 }
 
-Tween Tween::SetCompletion(const Object& owner, std::function<void()> callback) const {
+Tween Tween::SetCompletion(const Object& owner, Callback<> callback) const {
     if (!IsActive()) return *this;
     _timeline->_onComplete = [owner = owner.GetIdentity(), callback = std::move(callback)] {
         if (owner.IsAlive()) callback();

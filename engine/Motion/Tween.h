@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <type_traits>
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Object.h"
 #include "engine/Motion/Ease.h"
 
@@ -32,9 +32,9 @@ public:
     Tween LoopForever() const;
 
     /// The callback, a method of `owner` or a function, is dropped if `owner` is destroyed first.
-    template <class T, class Callback>
-    Tween OnComplete(T* owner, Callback callback) const {
-        if constexpr (std::is_member_function_pointer_v<Callback>) {
+    template <class T, class Function>
+    Tween OnComplete(T* owner, Function callback) const {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
             return SetCompletion(*owner, [owner, callback] { (owner->*callback)(); });
         } else {
             return SetCompletion(*owner, std::move(callback));
@@ -48,7 +48,7 @@ public:
     Tween AppendInterval(float seconds) const;
 
 private:
-    Tween SetCompletion(const Object& owner, std::function<void()> callback) const;
+    Tween SetCompletion(const Object& owner, Callback<> callback) const;
 
     Ref<Timeline> _timeline;
 };

@@ -45,7 +45,7 @@ public:
 private:
     float Count() const { return static_cast<float>(_offsets.size() - 1); }
 
-    std::vector<T> _offsets;
+    PooledVector<T> _offsets;
 };
 
 template <class T>
@@ -65,7 +65,7 @@ Tween Swing(SceneObject& object, T (SceneObject::*get)() const, void (SceneObjec
 
 }  // namespace
 
-Tween Run(const Object& target, float seconds, std::function<void(float)> apply) {
+Tween Run(const Object& target, float seconds, Callback<float> apply) {
     Timeline& timeline = AddTimeline(target);
     timeline.AddMovement(seconds, std::move(apply));
     return Tween(timeline);

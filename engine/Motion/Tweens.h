@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/Core/Math.h"
@@ -22,7 +23,7 @@ struct Shake {
 namespace Tweens {
 
 /// Calls `apply` in each frame with the eased progress; the last call has exactly 1.
-Tween Run(const Object& target, float seconds, std::function<void(float)> apply);
+Tween Run(const Object& target, float seconds, Callback<float> apply);
 
 /// An empty tween for others to be appended to.
 Tween NewSequence(const Object& target);

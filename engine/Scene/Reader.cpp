@@ -64,6 +64,10 @@ void Reader::Read(const Node& node, std::string& value) {
     value = node.IsNull() ? "" : node.Text();
 }
 
+void Reader::Read(const Node& node, PooledString& value) {
+    value = node.IsNull() ? "" : node.Text();
+}
+
 void Reader::Read(const Node& node, Vector2& value) {
     value = node.AsVector2();
 }

@@ -27,6 +27,7 @@ public:
     void Read(const Node& node, int& value);
     void Read(const Node& node, float& value);
     void Read(const Node& node, std::string& value);
+    void Read(const Node& node, PooledString& value);
     /// `[x, y]`, or one number for both.
     void Read(const Node& node, Vector2& value);
     void Read(const Node& node, Vector2Int& value);

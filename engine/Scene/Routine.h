@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Core/Object.h"
+#include "engine/Core/Pool.h"
 
 namespace Engine {
 
@@ -56,7 +57,7 @@ private:
 };
 
 /// Passes every wait on to the `RunningRoutine`, which decides when to resume.
-class Routine::promise_type {
+class Routine::promise_type : public Pooled {
 public:
     struct Wait {
         bool isOver = false;

@@ -133,7 +133,9 @@ void SceneObject::UpdateActivity() {
 
     const auto byOrder = [](const Component* a, const Component* b) { return a->CreationOrder() < b->CreationOrder(); };
     const auto begin = affected.begin() + static_cast<std::ptrdiff_t>(first);
-    if (!std::is_sorted(begin, affected.end(), byOrder)) std::stable_sort(begin, affected.end(), byOrder);
+    // Few are out of order, and `std::stable_sort` would allocate.
+    for (auto next = begin; next != affected.end(); ++next)
+        std::rotate(std::upper_bound(begin, next, *next, byOrder), next, next + 1);
 
     for (std::size_t i = first, end = affected.size(); i < end; ++i) affected[i]->CatchUp();
     affected.resize(first);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/Scene/Routine.h"
 
@@ -10,7 +9,7 @@ namespace Engine {
 class Component;
 
 /// A started routine, the routines it is awaiting, and what the innermost one waits for.
-class RunningRoutine : public Object {
+class RunningRoutine : public Object, public Pooled {
 public:
     enum class Awaiting { Nothing, Frame, FrameEnd, GameTime, UnscaledTime, Condition };
 
@@ -30,7 +29,7 @@ public:
 private:
     Ref<Component> _owner;
     int _ownerEpoch;
-    std::vector<Routine> _stack;
+    PooledVector<Routine> _stack;
     bool _stopped = false;
 
     Awaiting _awaiting = Awaiting::Nothing;
@@ -51,7 +50,7 @@ public:
 private:
     void ResumeWhere(bool (RunningRoutine::*isDue)() const);
 
-    std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    PooledVector<std::unique_ptr<RunningRoutine>> _routines;
     int _frameEnds = 0;
 };
 

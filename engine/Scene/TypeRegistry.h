@@ -17,7 +17,7 @@ class TypeRegistry {
 public:
     /// Answers none when there is no asset of that name.
     using AssetLoader = std::function<std::unique_ptr<Asset>(const std::string& name)>;
-    /// Turns a file in a format of its own into an ordinary scene.
+    /// Turns a file in a format of its own into an ordinary scene, with its templates written out.
     using SceneFormat = std::function<Node(const Node& file)>;
 
     /// A component, an asset or a record, under its class's name without the namespace.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Pool.h"
 #include "engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -44,8 +45,8 @@ private:
     static void Retire(std::span<Component* const> components);
 
     SceneObject::List _roots;
-    std::vector<Ref<Component>> _toStart;
-    std::vector<Ref<Component>> _updating;
+    PooledVector<Ref<Component>> _toStart;
+    PooledVector<Ref<Component>> _updating;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Component*> _affected;  ///< Scratch for activation, kept so that showing an object allocates nothing.

@@ -10,6 +10,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include "engine/Core/Global.h"
+
 namespace Engine {
 namespace {
 
@@ -26,8 +28,13 @@ using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
 
+/// Reading Fontconfig's settings takes several milliseconds, so it is done once.
+struct InstalledFonts {
+    Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+};
+
 std::string FindFile(const std::string& name) {
-    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    const auto& config = Global<InstalledFonts>().config;
     const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
     if (!config || !pattern) return {};
@@ -72,6 +79,7 @@ struct FontFace::Handles {
     Owned<FT_FaceRec, FT_Done_Face> face;
     Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
 };
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& name) {
@@ -107,23 +115,24 @@ float FontFace::CapHeight() const {
     return static_cast<float>(extents.y_bearing) / static_cast<float>(_handles->face->units_per_EM);
 }
 
-std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, int count) const {
-    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
-                        static_cast<int>(text.size()), first, count);
-    hb_buffer_guess_segment_properties(buffer.get());
+PooledVector<ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, int count) const {
+    hb_buffer_t* buffer = _handles->buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        first, count);
+    hb_buffer_guess_segment_properties(buffer);
 
     // The typewriter shows one letter at a time, which a ligature would not allow.
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(_handles->shaper.get(), buffer.get(), &noLigatures, 1);
+    hb_shape(_handles->shaper.get(), buffer, &noLigatures, 1);
 
     unsigned glyphCount = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &glyphCount);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphCount);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     const auto ems = [this](int units) {
         return static_cast<float>(units) / static_cast<float>(_handles->face->units_per_EM);
     };
-    std::vector<ShapedGlyph> glyphs;
+    PooledVector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < glyphCount; ++i) {
         glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), ems(positions[i].x_advance),
                           ems(positions[i].x_offset), ems(positions[i].y_offset)});

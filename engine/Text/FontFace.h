@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/Core/Pool.h"
 #include "engine/Graphics/Bitmap.h"
 
 namespace Engine {
@@ -39,7 +39,7 @@ public:
     float CapHeight() const;
 
     /// Shapes `count` characters of `text` from `first`, with the rest as their context.
-    std::vector<ShapedGlyph> Shape(std::u32string_view text, int first, int count) const;
+    PooledVector<ShapedGlyph> Shape(std::u32string_view text, int first, int count) const;
 
     /// Draws a glyph `size` pixels to the em, its outline pushed outwards by `growth` ems (inwards if negative).
     GlyphPicture Draw(std::uint32_t glyph, int size, float growth) const;

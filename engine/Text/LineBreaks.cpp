@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <unicode/brkiter.h>
+#include <unicode/ustring.h>
 
 #include "engine/Core/Global.h"
 
@@ -17,16 +18,23 @@ struct BreakRules {
 
 }  // namespace
 
-std::vector<bool> FindLineBreaks(std::u32string_view text) {
-    std::vector<bool> mayStartLine(text.size());
+PooledVector<bool> FindLineBreaks(std::u32string_view text) {
+    PooledVector<bool> mayStartLine(text.size());
     icu::BreakIterator* breaks = Global<BreakRules>().iterator.get();
     if (breaks == nullptr) return mayStartLine;
 
-    const auto units =
-        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int>(text.size()));
-    breaks->setText(units);
-    for (int unit = breaks->next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = breaks->next()) {
-        mayStartLine[units.countChar32(0, unit)] = true;
+    // Any character can take two units.
+    PooledText<char16_t> units(2 * text.size(), 0);
+    UErrorCode status = U_ZERO_ERROR;
+    int length = 0;
+    u_strFromUTF32(units.data(), static_cast<int>(units.size()), &length, reinterpret_cast<const UChar32*>(text.data()),
+                   static_cast<int>(text.size()), &status);
+    UText view = UTEXT_INITIALIZER;
+    breaks->setText(utext_openUChars(&view, units.data(), length, &status), status);
+    if (U_FAILURE(status)) return mayStartLine;
+
+    for (int unit = breaks->next(); unit != icu::BreakIterator::DONE && unit < length; unit = breaks->next()) {
+        mayStartLine[u_countChar32(units.data(), unit)] = true;
     }
     return mayStartLine;
 }

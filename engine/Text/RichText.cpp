@@ -51,7 +51,7 @@ private:
     }
 
     RichText _text;
-    std::vector<Color> _colors;
+    PooledVector<Color> _colors;
     int _boldDepth = 0;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Core/Color.h"
+#include "engine/Core/Pool.h"
 
 namespace Engine {
 
@@ -20,8 +19,8 @@ struct RichText {
     /// Reads UTF-8; a malformed sequence becomes a replacement character.
     static RichText Parse(std::string_view markup);
 
-    std::u32string characters;
-    std::vector<Style> styles;  ///< One for each character.
+    PooledText<char32_t> characters;
+    PooledVector<Style> styles;  ///< One for each character.
 };
 
 }  // namespace Engine

@@ -18,8 +18,8 @@ bool IsSpace(char32_t character) {
 }  // namespace
 
 ShapedText::ShapedText(const RichText& text, const Font& font, float characterSpacing) {
-    const std::u32string& characters = text.characters;
-    const std::vector<bool> breaks = FindLineBreaks(characters);
+    const std::u32string_view characters = text.characters;
+    const PooledVector<bool> breaks = FindLineBreaks(characters);
     for (int first = 0, end = 0; first < std::ssize(characters); first = end) {
         const Font& runFont = font.FontFor(characters[first]);
         while (end < std::ssize(characters) && &font.FontFor(characters[end]) == &runFont) ++end;
@@ -34,7 +34,7 @@ ShapedText::ShapedText(const RichText& text, const Font& font, float characterSp
     }
 }
 
-void ShapedText::Wrap(float width, std::vector<Line>& lines) const {
+void ShapedText::Wrap(float width, PooledVector<Line>& lines) const {
     lines.clear();
     for (std::size_t first = 0; first < _glyphs.size(); first = lines.back().end) {
         lines.push_back(FitLine(first, width));

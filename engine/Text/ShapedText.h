@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/Text/FontFace.h"
 #include "engine/Text/RichText.h"
@@ -35,12 +34,12 @@ public:
 
     std::span<const Glyph> Glyphs() const { return _glyphs; }
     /// Replaces `lines` with the text broken so that none is wider than `width`, as far as single glyphs allow.
-    void Wrap(float width, std::vector<Line>& lines) const;
+    void Wrap(float width, PooledVector<Line>& lines) const;
 
 private:
     Line FitLine(std::size_t first, float width) const;
 
-    std::vector<Glyph> _glyphs;
+    PooledVector<Glyph> _glyphs;
 };
 
 }  // namespace Engine

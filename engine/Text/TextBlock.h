@@ -35,7 +35,7 @@ public:
     /// verticalAlign, wrap, lineSpacing and characterSpacing (in ems), outlineWidth and outlineColor.
     void Describe(Fields& fields);
 
-    const std::string& Text() const { return _text; }
+    std::string_view Text() const { return _text; }
     void SetText(std::string_view text);
 
     /// The characters without their tags.
@@ -65,7 +65,7 @@ private:
     /// letters.
     void DrawGlyphs(DrawList& list, Vector2 size, const Transform& toWorld, Color color, float outline) const;
 
-    std::string _text;
+    PooledString _text;
     float _fontSize = 32;
     std::optional<float> _minFontSize;
     TextAlign _align = TextAlign::Center;
@@ -81,7 +81,7 @@ private:
     mutable std::optional<RichText> _parsed;
     mutable ShapedText _shaped;
     mutable std::optional<int> _shapedAtRevision;
-    mutable std::vector<ShapedText::Line> _lines;
+    mutable PooledVector<ShapedText::Line> _lines;
 };
 
 /// A component that shows a text: the world's label or the widgets'.

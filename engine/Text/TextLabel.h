@@ -12,7 +12,7 @@ public:
     void Draw(DrawList& list) const override;
 
     TextBlock& Block() override { return _block; }
-    const std::string& Text() const { return _block.Text(); }
+    std::string Text() const { return std::string(_block.Text()); }
     void SetText(std::string_view text) override { _block.SetText(text); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     TextBlock& Block() override { return _block; }
-    const std::string& Text() const { return _block.Text(); }
+    std::string Text() const { return std::string(_block.Text()); }
     void SetText(std::string_view text) override;
     /// The width that a text would take in this font, unwrapped.
     float PreferredWidth(std::string_view text) const { return _block.PreferredWidth(text); }

@@ -40,7 +40,8 @@ bool DialogBox::IsAwaitingReply() const {
 }
 
 void DialogBox::ShowNameOf(const People::TraitableEntity* passenger) {
-    _nameText->SetText(passenger ? passenger->GetName() : LocalizationUtility::GetValue(DriverStats::Name));
+    _nameText->SetText(passenger ? passenger->GetName()
+                                 : Engine::PooledString(LocalizationUtility::ViewValue(DriverStats::Name)));
 }
 
 void DialogBox::Reply(int option) {

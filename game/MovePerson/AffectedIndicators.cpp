@@ -75,8 +75,8 @@ void AffectedIndicators::Add(Marks& marks, MovableEntity* entity, bool positive)
 }
 
 void AffectedIndicators::AddNamedPeople(const TraitableEntity& person, Marks& newEntities) {
-    for (const TraitExtra& extra : person.GetTraitsExtra<Wedding::PersonTrait>())
-        Add(newEntities, extra.Person.Get(), WantsNear(*extra.Trait));
+    for (const TraitExtra* extra : person.GetTraitsExtra<Wedding::PersonTrait>())
+        Add(newEntities, extra->Person.Get(), WantsNear(*extra->Trait));
 }
 
 template <class T>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Core/Object.h"
+#include "engine/Core/Pool.h"
 
 namespace People {
 class MovableEntity;
@@ -25,7 +24,7 @@ private:
 
         bool operator==(const Mark&) const = default;
     };
-    using Marks = std::vector<Mark>;
+    using Marks = Engine::PooledVector<Mark>;
 
     void UpdateForPassenger(const People::TraitableEntity& person);
     void UpdateForOwner(People::MovableEntity& owner);

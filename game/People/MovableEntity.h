@@ -29,7 +29,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    virtual std::string GetName() const { return _name; }
+    virtual Engine::PooledString GetName() const { return Engine::PooledString(_name); }
     virtual std::string GetLocalizationKey() const { return _name; }
     /// The name as it was authored, in no language.
     const std::string& Name() const { return _name; }

@@ -13,8 +13,8 @@ void MovableObject::Describe(Engine::Fields& fields) {
     fields.Optional("offset", _offset);
 }
 
-std::string MovableObject::GetName() const {
-    return Services::Localization::LocalizationUtility::GetValue(_name);
+Engine::PooledString MovableObject::GetName() const {
+    return Engine::PooledString(Services::Localization::LocalizationUtility::ViewValue(_name));
 }
 
 void MovableObject::Sit(Seat& seat) {

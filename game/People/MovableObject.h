@@ -19,7 +19,7 @@ public:
 
     /// The passenger it belongs to, or none. (`Owner` is the scene object, as for any component.)
     Person* GetOwner() const { return _owner.Get(); }
-    std::string GetName() const override;
+    Engine::PooledString GetName() const override;
 
     void Sit(Seat& seat) override;
     void LeaveSeat() override;

@@ -12,8 +12,8 @@ void MovableObjectWithFace::Describe(Engine::Fields& fields) {
     fields.Required("objectShadow", _objectShadow);
 }
 
-std::string MovableObjectWithFace::GetName() const {
-    return Services::Localization::LocalizationUtility::GetValue(_name);
+Engine::PooledString MovableObjectWithFace::GetName() const {
+    return Engine::PooledString(Services::Localization::LocalizationUtility::ViewValue(_name));
 }
 
 void MovableObjectWithFace::MoveTo(Engine::Vector2 position) {

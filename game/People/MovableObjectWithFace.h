@@ -9,7 +9,7 @@ class MovableObjectWithFace final : public TraitableEntity {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    std::string GetName() const override;
+    Engine::PooledString GetName() const override;
     void MoveTo(Engine::Vector2 position) override;
 
 protected:

@@ -36,8 +36,8 @@ void Person::ShrinkToKid() {
     if (_face) _face->SetLocalScale(_kidFaceScale);
 }
 
-std::string Person::GetName() const {
-    return Services::Localization::LocalizationUtility::GetValue(GetLocalizationKey());
+Engine::PooledString Person::GetName() const {
+    return Engine::PooledString(Services::Localization::LocalizationUtility::ViewValue(GetLocalizationKey()));
 }
 
 void Person::Dance() {

@@ -13,7 +13,7 @@ class Person : public TraitableEntity {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    std::string GetName() const override;
+    Engine::PooledString GetName() const override;
     std::string GetLocalizationKey() const override { return "Name." + _name; }
 
     void Dance() override;

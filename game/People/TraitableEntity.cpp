@@ -143,14 +143,6 @@ int TraitableEntity::GetAdditionalNumber(const Trait& trait) const {
     return extra ? extra->Number : 0;
 }
 
-std::vector<TraitInfo> TraitableEntity::TraitInfos() const {
-    std::vector<TraitInfo> lines;
-    for (const std::optional<TraitInfo>& line : _traitInfos) {
-        if (line) lines.push_back(*line);
-    }
-    return lines;
-}
-
 bool TraitableEntity::HasTraitThatChangesNeighbours() const {
     return std::any_of(_traits.begin(), _traits.end(), [](const auto& trait) { return trait->ChangesNeighbours(); });
 }
@@ -175,6 +167,7 @@ void TraitableEntity::SetTraits() {
     LeaveGangs();
     _traits.clear();
     _traitInfos.clear();
+    _lineOfTrait.clear();
     _traitMaxScore = 0;
     _traitMinScore = 0;
     _affectsNeighbours = false;
@@ -183,7 +176,9 @@ void TraitableEntity::SetTraits() {
     for (const TraitExtra& extra : _traitsExtra) {
         const Trait& trait = *extra.Trait;
         _traits.push_back(extra.Trait);
-        _traitInfos.push_back(MakeCardLine(extra));
+        const std::optional<TraitInfo> line = MakeCardLine(extra);
+        _lineOfTrait.push_back(line ? std::optional(_traitInfos.size()) : std::nullopt);
+        if (line) _traitInfos.push_back(*line);
         _traitMaxScore += trait.MaxScore();
         _traitMinScore += trait.MinScore();
         WidenReach(trait);
@@ -298,7 +293,7 @@ void TraitableEntity::RunPass(Seat& seat, const Traits::TraitType& pass) {
 
         trait.UpdateTrait(seat);
         _traitScore += trait.GetScore();
-        if (_traitInfos[i]) _traitInfos[i]->IsCompleted = trait.IsMet();
+        if (const auto line = _lineOfTrait[i]) _traitInfos[*line].IsCompleted = trait.IsMet();
         if (trait.HasFailed() && trait.CanComplain()) _minimumScoreTraits.emplace_back(trait);
     }
 }
@@ -358,9 +353,7 @@ void TraitableEntity::LeaveSeat() {
     MovableEntity::LeaveSeat();
     _currentActions.clear();
     _traitScore = 0;
-    for (std::optional<TraitInfo>& line : _traitInfos) {
-        if (line) line->IsCompleted = false;
-    }
+    for (TraitInfo& line : _traitInfos) line.IsCompleted = false;
     PersonUpdated.Fire();
 }
 

@@ -75,10 +75,10 @@ public:
     }
 
     template <class T>
-    std::vector<TraitExtra> GetTraitsExtra() const {
-        std::vector<TraitExtra> found;
+    Engine::PooledVector<const TraitExtra*> GetTraitsExtra() const {
+        Engine::PooledVector<const TraitExtra*> found;
         for (const TraitExtra& extra : _traitsExtra) {
-            if (extra.Trait->Is<T>()) found.push_back(extra);
+            if (extra.Trait->Is<T>()) found.push_back(&extra);
         }
         return found;
     }
@@ -91,7 +91,7 @@ public:
     int GetAdditionalNumber(const Trait& trait) const;
 
     /// The lines of its card.
-    std::vector<TraitInfo> TraitInfos() const;
+    const std::vector<TraitInfo>& TraitInfos() const { return _traitInfos; }
     bool HasTraitThatChangesNeighbours() const;
     bool AffectsNeighbours() const;
     bool AffectsOnlyBackSeats() const { return _onlyBackSeats; }
@@ -197,7 +197,8 @@ private:
 
     // Derived from `_traitsExtra` by `SetTraits`.
     std::vector<Engine::Ref<Trait>> _traits;
-    std::vector<std::optional<TraitInfo>> _traitInfos;  ///< One for each of `_traits`.
+    std::vector<TraitInfo> _traitInfos;
+    std::vector<std::optional<std::size_t>> _lineOfTrait;  ///< For each of `_traits`, its place in `_traitInfos`.
     std::vector<Engine::Ref<PersonGang>> _gangs;
     int _traitMaxScore = 0;
     int _traitMinScore = 0;

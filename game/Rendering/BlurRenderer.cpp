@@ -62,7 +62,7 @@ std::unique_ptr<Texture> BlurRenderer::Capture() const {
     const Rect viewport = _mainCameraLocator->Camera()->Viewport();
     const Vector2Int corner = Truncated(viewport.min * Screen::Size());
     const Vector2Int size = Truncated(viewport.Size() * Screen::Size());
-    auto texture = std::make_unique<Texture>(Renderer::ReadScreen({corner.x, corner.y, size.x, size.y}));
+    auto texture = Renderer::CopyScreen({corner.x, corner.y, size.x, size.y});
 
     const Vector2Int scaled = Truncated(size.ToVector2() * _scale);
     GPUTextureScaler::Scale(*texture, scaled.x, scaled.y, _blurMaterial.Get(), FilterMode::Bilinear);

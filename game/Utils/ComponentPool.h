@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
+#include "engine/Core/Pool.h"
 #include "engine/Data/Template.h"
 
 namespace Utils {
@@ -22,7 +22,7 @@ public:
     T& GetComponent() {
         if (_pool.empty()) return CreateNewInstance();
         T& instance = *_pool.front();
-        _pool.pop_front();
+        _pool.erase(_pool.begin());
         return instance;
     }
 
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::deque<Engine::Ref<T>> _pool;
+    Engine::PooledVector<Engine::Ref<T>> _pool;
     Engine::Ref<Engine::Template> _prefab;
     Engine::Ref<Engine::SceneObject> _parent;
     float _defaultRotation;

@@ -65,7 +65,7 @@ int MostDrawCallsAtStop(LevelInPlay& play) {
 
 void Draw(benchmark::State& state, const std::string& level) {
     const int busiest = BusiestStop(level);
-    LevelInPlay play(level, true);
+    LevelInPlay play(level, Testing::WithGraphics());
     int drawCalls = 0;
     for (; play.AwaitRound(); play.PlayRound()) {
         drawCalls = std::max(drawCalls, MostDrawCallsAtStop(play));

@@ -6,8 +6,8 @@ namespace Benchmarks {
 
 using Playtest::LevelPlayer;
 
-LevelInPlay::LevelInPlay(const std::string& level, bool drawn)
-    : _game(drawn), _walkthrough(Playtest::LoadWalkthrough(level)) {
+LevelInPlay::LevelInPlay(const std::string& level, const Testing::TestApp::Setup& devices)
+    : _game(devices), _walkthrough(Playtest::LoadWalkthrough(level)) {
     _player.TakeUp();
     _game.Enter(level);
 }

@@ -14,7 +14,7 @@ namespace Benchmarks {
 /// The whole game at 1920x1080, entering a level and following its walkthrough with the mouse.
 class LevelInPlay {
 public:
-    explicit LevelInPlay(const std::string& level, bool drawn = false);
+    explicit LevelInPlay(const std::string& level, const Testing::TestApp::Setup& devices = {});
 
     /// Until there is seating to do at this stop.
     void PlayUpTo(int stop);

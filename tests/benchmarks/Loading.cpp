@@ -16,6 +16,7 @@ namespace {
 using namespace Engine;
 
 constexpr double Megabyte = 1024 * 1024;
+constexpr float ResultSeconds = 2;
 
 void DrawAndWait() {
     Renderer::ReadScreen({0, 0, 1, 1});
@@ -73,6 +74,10 @@ void Memory(benchmark::State& state, const std::vector<std::string>& levels) {
     std::size_t loads = 0;
     const auto loadNext = [&] {
         game.Enter(levels[loads++ % levels.size()]);
+        DrawAndWait();
+        // The blurred picture behind the result needs the most memory at once.
+        Testing::EndLevel(0, 1);
+        game.Run(ResultSeconds);
         DrawAndWait();
     };
 

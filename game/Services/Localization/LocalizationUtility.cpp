@@ -31,8 +31,12 @@ void LocalizationUtility::Describe(Engine::Fields& fields) {
 }
 
 std::string LocalizationUtility::GetValue(std::string_view localizationKey) {
+    return std::string(ViewValue(localizationKey));
+}
+
+std::string_view LocalizationUtility::ViewValue(std::string_view localizationKey) {
     const auto& language = CurrentLocalizationItem();
-    return std::string(language ? language->GetValue(localizationKey, localizationKey) : localizationKey);
+    return language ? language->GetValue(localizationKey, localizationKey) : localizationKey;
 }
 
 bool LocalizationUtility::IsCharacterBasedAlphabet() {

@@ -20,6 +20,8 @@ class LocalizationUtility : public Engine::Asset {
 public:
     /// The key's text in the active language, or the key itself.
     static std::string GetValue(std::string_view localizationKey);
+    /// The same without a copy; it lasts as long as the key does.
+    static std::string_view ViewValue(std::string_view localizationKey);
     /// Whether the active language is written without spaces between words, or in syllable blocks.
     static bool IsCharacterBasedAlphabet();
     static Engine::Signal<>& LanguageChanged();

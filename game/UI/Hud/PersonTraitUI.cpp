@@ -78,7 +78,7 @@ void PersonTraitUI::HidePerson() {
 
 void PersonTraitUI::UpdateCard() {
     if (!_isIn || !_displayedEntity) return;
-    const auto infos = _displayedEntity->TraitInfos();
+    const auto& infos = _displayedEntity->TraitInfos();
     for (std::size_t line = 0; line < std::min(infos.size(), _traitUIs.size()); ++line) {
         _traitUIs[line]->SetOnlyTraitCheck(infos[line]);
     }
@@ -87,9 +87,9 @@ void PersonTraitUI::UpdateCard() {
 
 void PersonTraitUI::Fill(const People::TraitableEntity& person) {
     _nameText->SetText(person.GetName());
-    _ageText->SetText(Services::Localization::LocalizationUtility::GetValue(AgeKey(person)));
+    _ageText->SetText(Services::Localization::LocalizationUtility::ViewValue(AgeKey(person)));
 
-    const auto infos = person.TraitInfos();
+    const auto& infos = person.TraitInfos();
     if (infos.size() > _traitUIs.size()) {
         Engine::Log::Error("{0} has {1} card lines, but the card holds {2}", person.GetName(), infos.size(),
                            _traitUIs.size());

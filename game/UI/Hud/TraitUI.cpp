@@ -1,7 +1,5 @@
 #include "game/UI/Hud/TraitUI.h"
 
-#include <string>
-
 #include "engine/Core/Format.h"
 #include "engine/Scene/Fields.h"
 #include "engine/Widgets/UIText.h"
@@ -14,10 +12,10 @@ namespace {
 
 using Services::Localization::LocalizationUtility;
 
-std::string Description(const People::TraitInfo& info) {
-    std::string text = LocalizationUtility::GetValue(info.LocalizedText);
-    if (!info.ExtraInfo) return text;
-    return Engine::Format(text, info.IsLocalized ? LocalizationUtility::GetValue(info.ExtraText) : info.ExtraText);
+Engine::PooledString Description(const People::TraitInfo& info) {
+    const std::string_view text = LocalizationUtility::ViewValue(info.LocalizedText);
+    if (!info.ExtraInfo) return Engine::PooledString(text);
+    return Engine::FillIn(text, {info.IsLocalized ? LocalizationUtility::ViewValue(info.ExtraText) : info.ExtraText});
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
 std::u32string Wrapped(std::string_view markup, float width) {
     const RichText text = RichText::Parse(markup);
     const ShapedText shaped(text, GetAsset<Font>("fonts/body"), 0);
-    std::vector<ShapedText::Line> lines;
+    PooledVector<ShapedText::Line> lines;
     shaped.Wrap(width, lines);
 
-    std::u32string result = text.characters;
+    std::u32string result(text.characters);
     for (; lines.size() > 1; lines.pop_back()) result.insert(shaped.Glyphs()[lines.back().first].character, U"|");
     return result;
 }
@@ -33,7 +33,7 @@ TEST(RichText, ReadsKnownTagsAndKeepsTheRest) {
                                         {"</b></color>1 < 2 <i>", U"1 < 2 <i>"},
                                         {"<color=red>x<color=#12345", U"<color=red>x<color=#12345"},
                                         {"¿é\xE3\x81", U"¿é\uFFFD"}}) {
-        EXPECT_EQ(RichText::Parse(markup).characters, plain) << markup;
+        EXPECT_EQ(std::u32string(RichText::Parse(markup).characters), plain) << markup;
     }
 
     const RichText nested = RichText::Parse("<color=#FF0000>a<color=#0000FF><b>b</b></color>c</color>d");
