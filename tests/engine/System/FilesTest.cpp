@@ -22,7 +22,7 @@ TEST(Files, AProcessKilledWhileSavingLeavesTheOldFileOrTheNew) {
     const std::string path = folder.Write("save", older);
     for (int round = 0; round < 25; ++round) {
         const pid_t saver = fork();
-        while (saver == 0) {
+        while (saver == 0) {  // NOLINT(bugprone-infinite-loop): the child saves until it is killed.
             Files::WriteSafely(path, newer);
             Files::WriteSafely(path, older);
         }

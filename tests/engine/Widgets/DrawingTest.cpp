@@ -22,7 +22,8 @@ TEST_F(WidgetDrawing, GroupsFadeMasksCutFillsStopAndNestedCanvasesComeForward) {
     using Case = std::pair<int, int>;
     for (const auto& [x, red] :
          {Case{-600, 64}, {-200, 255}, {-100, 0}, {150, 255}, {250, 0}, {600, 255}, {700, 128}}) {
-        EXPECT_NEAR(picture.At(96 + x / 10, 54).r, red, 2) << x;
+        const int column = 96 + x / 10;
+        EXPECT_NEAR(picture.At(column, 54).r, red, 2) << x;
     }
 }
 
