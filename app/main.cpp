@@ -48,7 +48,8 @@ void AddOptions(CLI::App& commandLine, Options& options) {
         ->type_name("DIR")
         ->capture_default_str();
     commandLine.add_option("--content", options.folders.content, "Read levels, scenes and texts from here")
-        ->check(CLI::ExistingDirectory);
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
     commandLine.add_flag("--verbose", options.verbose, "Show the whole log in the terminal");
 }
 
@@ -68,9 +69,8 @@ void RunFrames(Application& application, DesktopWindow& window) {
     }
 }
 
-void Play(const Options& options) {
-    // Both outlive the application, which logs and frees textures as it quits.
-    LogFile log(options.folders.data + "/vellomoor.log", options.verbose);
+void Play(const Options& options, LogFile& log) {
+    // It outlives the application, which frees textures as it quits.
     const auto window = std::make_shared<DesktopWindow>(Title);
 
     Application application(options.folders, std::random_device{}());
@@ -87,6 +87,18 @@ void Play(const Options& options) {
     WindowFile::Save(*window, windowFile);
 }
 
+/// Started from a menu, the game has no terminal, so the reason for an early end belongs in the log too.
+int PlayWithLog(const Options& options) {
+    LogFile log(options.folders.data + "/vellomoor.log", options.verbose);
+    try {
+        Play(options, log);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        log.Write(Log::Level::Error, failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -94,8 +106,7 @@ int main(int argc, char** argv) try {
     Options options;
     AddOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
-    Play(options);
-    return EXIT_SUCCESS;
+    return PlayWithLog(options);
 } catch (const std::exception& failure) {
     std::cerr << "vellomoor: " << failure.what() << '\n';
     return EXIT_FAILURE;

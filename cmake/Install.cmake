@@ -23,4 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The linked libraries are found by themselves; these are loaded while the game runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-motoya-l-maruberi, libegl1, libgl1")
+# Links are opened with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -35,10 +35,19 @@ play_first_stop() {
     click 1176 676       # Complete stop
 }
 
-if env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR timeout 20 "$game" --data-dir "$data" 2>"$data/said" ||
-    ! grep -q "No display" "$data/said"; then
-    fail "Without a display the game should say so and stop"
-fi
+expect_refusal() { # TEXT COMMAND...
+    local text=$1
+    shift
+    if timeout 60 "$@" --data-dir "$data" 2>"$data/said" || ! grep -q "$text" "$data/said" ||
+        ! grep -q "$text" "$data/vellomoor.log"; then
+        fail "The game should have stopped, saying: $text"
+    fi
+    rm "$data/vellomoor.log"
+}
+
+expect_refusal "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+expect_refusal "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$game"
+expect_refusal "splash.yaml" "$game" --content "$data"
 
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" --data-dir "$data" &
 pid=$!

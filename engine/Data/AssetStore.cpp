@@ -1,6 +1,7 @@
 #include "engine/Data/AssetStore.h"
 
 #include <filesystem>
+#include <set>
 
 #include "engine/Core/Format.h"
 #include "engine/Core/TypeName.h"
@@ -43,7 +44,12 @@ std::vector<std::string> AssetStore::ListNames() {
 }
 
 void AssetStore::Clear() {
-    for (std::size_t i = _assets.size(); i-- > 0;) _assets[i]->OnDisable();
+    // An asset whose fields could not be read has lost its name, and was never enabled.
+    std::set<const Asset*> enabled;
+    for (const auto& [key, asset] : _byName) enabled.insert(asset);
+    for (std::size_t i = _assets.size(); i-- > 0;) {
+        if (enabled.contains(_assets[i].get())) _assets[i]->OnDisable();
+    }
     _byName.clear();
     while (!_assets.empty()) _assets.pop_back();
 }

@@ -52,6 +52,7 @@ std::string SceneLoader::PathOf(const std::string& name) const {
 Node SceneLoader::Describe(const std::string& name) const {
     const TypeRegistry::SceneFormat* format = Global<TypeRegistry>().FindSceneFormat(FolderOf(name));
     const Node file = LoadYaml(PathOf(name));
+    if (file.IsNull()) throw ContentError(Format("{0}: the scene is empty", PathOf(name)));
     return format ? (*format)(file) : ExpandObject(file);
 }
 

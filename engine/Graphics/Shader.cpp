@@ -21,10 +21,17 @@ std::string ShaderFolder() {
     return Global<Folders>().content + "/shaders/";
 }
 
-/// Compiles one stage into a program; what the compiler objects to, if anything.
-std::string Attach(GLuint program, GLenum stage, const std::string& path) {
+[[noreturn]] void Reject(const std::string& path, const Complaint& complaint) {
+    const std::string_view lines = complaint.data();
+    throw ContentError(Format("{0}: {1}", path, lines.substr(0, lines.find('\n'))));
+}
+
+/// Compiles one stage into a program.
+void Attach(GLuint program, GLenum stage, const std::string& path) {
     std::ifstream file(path);
     const std::string source(std::istreambuf_iterator<char>(file), {});
+    // Some drivers crash when they link an empty stage.
+    if (source.empty()) throw ContentError(Format("{0}: cannot be read", path));
     const char* text = source.c_str();
 
     const GLuint shader = glCreateShader(stage);
@@ -33,8 +40,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& path) {
     glAttachShader(program, shader);
     Complaint complaint{};
     glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
     glDeleteShader(shader);
-    return complaint.data();
+    if (isCompiled == GL_FALSE) Reject(path, complaint);
 }
 
 }  // namespace
@@ -44,8 +53,8 @@ std::string Shader::PathOf(const std::string& name) {
 }
 
 Shader::Shader(const std::string& name) : _program(glCreateProgram()) {
-    std::string complaints = Attach(_program, GL_VERTEX_SHADER, ShaderFolder() + "quad.vert");
-    complaints += Attach(_program, GL_FRAGMENT_SHADER, PathOf(name));
+    Attach(_program, GL_VERTEX_SHADER, ShaderFolder() + "quad.vert");
+    Attach(_program, GL_FRAGMENT_SHADER, PathOf(name));
     glLinkProgram(_program);
 
     GLint isLinked = GL_FALSE;
@@ -54,7 +63,7 @@ Shader::Shader(const std::string& name) : _program(glCreateProgram()) {
     Complaint linker{};
     glGetProgramInfoLog(_program, linker.size(), nullptr, linker.data());
     glDeleteProgram(_program);
-    throw ContentError(Format("{0}: {1}{2}", PathOf(name), complaints, std::string(linker.data())));
+    Reject(PathOf(name), linker);
 }
 
 Shader::~Shader() {

@@ -28,16 +28,11 @@ public:
     void SetCursorVisible(bool) override {}
     void WarpCursor(Vector2) override {}
 
-    bool OpenLink(const std::string& url) override {
-        _openedLinks.push_back(url);
-        return true;
-    }
-    const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
+    bool OpenLink(const std::string&) override { return false; }
 
 private:
     Vector2Int _size;
     FullScreenMode _mode = FullScreenMode::Windowed;
-    std::vector<std::string> _openedLinks;
 };
 
 }  // namespace Engine

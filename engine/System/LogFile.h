@@ -21,10 +21,9 @@ public:
 
     /// Hears the running application's log from now on.
     void Listen();
-
-private:
     void Write(Log::Level level, std::string_view line);
 
+private:
     std::unique_ptr<spdlog::logger> _logger;
 };
 

@@ -106,6 +106,12 @@ TEST_F(Content, MistakesAreReportedWithFileLineAndName) {
     }
 }
 
+TEST_F(Content, TheGameCanQuitAfterAnAssetWasOnlyHalfRead) {
+    folder.Write("assets/broken.yaml", "renderer: {type: RendererData, features: [{type: Nonesuch}]}");
+    EXPECT_THROW(GetAsset<Asset>("broken/renderer"), ContentError);
+    app.Restart();
+}
+
 TEST_F(Content, ASceneIsSwappedAFrameAfterItIsReadAndTakesLooseCopiesWithIt) {
     folder.Write("scenes/next.yaml", "Lamp: {watts: 7}");
     const Ref<SceneObject> copy = GetAsset<Template>("pair").Instantiate();

@@ -4,6 +4,7 @@
 #include "engine/Graphics/Camera.h"
 #include "engine/Graphics/DrawList.h"
 #include "engine/Graphics/Renderer.h"
+#include "engine/Graphics/Shader.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Graphics/Texture.h"
 #include "tests/Support/Screenshots.h"
@@ -165,6 +166,14 @@ TEST(Sprites, AreMeasuredWithoutGraphicsAndPickFinerPicturesForLargerScreens) {
         const auto width = static_cast<float>(disc.ReadLevel(disc.LevelFor(magnification)).Width());
         const float texelsPerPixel = width / (disc.PixelSize().x * magnification);
         EXPECT_THAT(texelsPerPixel, testing::AllOf(testing::Ge(1), testing::Le(2.2))) << magnification;
+    }
+}
+
+TEST_F(Drawing, ABrokenShaderIsAContentErrorThatNamesItsFile) {
+    Global<Folders>().content = _app.DataFolder().Path();
+    for (const char* source : {"", "#version 300 es\nvod main() {}"}) {
+        const std::string path = _app.DataFolder().Write("shaders/quad.vert", source);
+        EXPECT_THAT([] { Shader("sprite"); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(path)));
     }
 }
 
