@@ -21,7 +21,8 @@ std::string TextOf(const yaml_char_t* text) {
 /// Builds nodes straight from the parser's events, which is the only place where duplicate keys show.
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& file) : _file(std::make_shared<const std::string>(file)) {
+    Parser(std::string_view text, const std::string& file)
+        : _text(text), _file(std::make_shared<const std::string>(file)) {
         yaml_parser_initialize(&_parser);
         yaml_parser_set_input_string(&_parser, reinterpret_cast<const yaml_char_t*>(text.data()), text.size());
     }
@@ -42,9 +43,15 @@ public:
 private:
     Node NothingAt(const yaml_mark_t& mark) const { return Node().At({_file, static_cast<int>(mark.line) + 1}); }
 
+    [[noreturn]] void Reject() const {
+        // The parser places the end of the text on a line after the last.
+        const auto lastLine = static_cast<std::size_t>(std::ranges::count(_text.substr(0, _text.size() - 1), '\n'));
+        NothingAt({.line = std::min(_parser.problem_mark.line, lastLine)}).Fail(_parser.problem);
+    }
+
     yaml_event_type_t Next() {
         yaml_event_delete(&_event);
-        if (yaml_parser_parse(&_parser, &_event) == 0) NothingAt(_parser.problem_mark).Fail(_parser.problem);
+        if (yaml_parser_parse(&_parser, &_event) == 0) Reject();
         return _event.type;
     }
 
@@ -107,6 +114,7 @@ private:
         }
     }
 
+    std::string_view _text;
     std::shared_ptr<const std::string> _file;
     yaml_parser_t _parser{};
     yaml_event_t _event{};
