@@ -24,8 +24,12 @@ install_packages() {
 
 # build PRESET [TARGET]
 build() {
-    local werror=OFF
+    local werror=OFF said
     [[ -z ${CI:-} ]] || werror=ON
-    cmake --preset "$1" -DVELLOMOOR_WERROR=$werror --log-level=WARNING >/dev/null
+    # Only CMake's running commentary names a missing library, so all of it is shown when it fails.
+    if ! said=$(cmake --preset "$1" -DVELLOMOOR_WERROR=$werror 2>&1); then
+        echo "$said" >&2
+        return 1
+    fi
     cmake --build --preset "$1" --target "${2:-all}"
 }
