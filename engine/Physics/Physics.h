@@ -20,12 +20,12 @@ int OverlapCircle(Vector2 point, float radius, LayerMask layers, std::span<Hit> 
 /// The nearest collider that holds the point, or none.
 Collider2D* OverlapPoint(Vector2 point, LayerMask layers);
 
-/// The `T` on the object of the nearest collider that the circle touches, or none.
+/// The `T` on or above the object of the nearest collider that the circle touches, or none.
 template <class T>
 T* FindNearest(Vector2 point, float radius, LayerMask layers) {
     Hit nearest;
     OverlapCircle(point, radius, layers, {&nearest, 1});
-    return nearest.collider ? nearest.collider->Owner().GetComponent<T>() : nullptr;
+    return nearest.collider ? nearest.collider->Owner().GetComponentInParent<T>() : nullptr;
 }
 
 /// Colliders call these themselves.

@@ -54,8 +54,11 @@ Player::Aim Player::At(const SceneObject& object, Vector2 offset) {
         const auto* canvas = object->GetComponentInParent<Canvas>();
         const Ref<Camera> camera = canvas ? canvas->GetCamera() : Camera::Main();
         Vector2 point = object->Position();
-        if (const auto* rect = object->GetComponent<RectTransform>()) point = rect->WorldRect().Center();
-        if (const auto* collider = object->GetComponent<Collider2D>()) point = collider->Center();
+        if (const auto* rect = object->GetComponent<RectTransform>()) {
+            point = rect->WorldRect().Center();
+        } else if (const auto colliders = object->GetComponentsInChildren<Collider2D>(); !colliders.empty()) {
+            point = colliders.front()->Center();
+        }
         return camera->WorldToScreenPoint(point + offset);
     };
 }

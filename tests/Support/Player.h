@@ -26,7 +26,8 @@ public:
 
     static Aim OnScreen(Engine::Vector2 pixel);
     static Aim InWorld(Engine::Vector2 point);
-    /// The middle of a widget or of a collider, or else the object's origin; moved by `offset` world units.
+    /// The middle of a widget or of the first collider in it, or else the object's origin; moved by `offset` world
+    /// units.
     static Aim At(const Engine::SceneObject& object, Engine::Vector2 offset = {});
 
     InputStyle Style() const { return _style; }

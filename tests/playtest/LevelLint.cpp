@@ -6,6 +6,7 @@
 #include "game/People/PersonShape.h"
 #include "game/People/Traits/TraitBases.h"
 #include "tests/Fixtures/SharedAssets.h"
+#include "tests/playtest/FaceLint.h"
 #include "tests/playtest/LuggageLint.h"
 #include "tests/playtest/TextLint.h"
 #include "tests/playtest/Workbench.h"
@@ -95,6 +96,16 @@ public:
         _bench.TakeTime(false);
     }
 
+    /// Wherever the riders end up, each can be picked up by its face.
+    void CheckFaces() {
+        constexpr int Seatings = 30;
+        for (int i = 0; i < Seatings; ++i) {
+            _bench.Shuffle();
+            _bench.Settle();
+            LintFaces(_findings, _bench.Riders());
+        }
+    }
+
 private:
     void CheckWishes(const TraitableEntity& wisher) {
         constexpr std::size_t MaxWishes = 4;
@@ -151,6 +162,7 @@ LevelFigures LintLevel(Findings& findings, Testing::TestApp& app, const Node& fi
     do {
         StopLint lint(findings, bench, figures);
         lint.CheckRiders();
+        LintFaces(findings, bench.Riders());
         LintPlates(findings, bench);
         LintLuggage(findings, stop);
         if (stop >= walkthrough.size()) {
@@ -166,6 +178,7 @@ LevelFigures LintLevel(Findings& findings, Testing::TestApp& app, const Node& fi
         const Workbench::Seating answer = bench.CurrentSeating();
         lint.MeasureLuck();
         lint.CheckFairness();
+        lint.CheckFaces();
         bench.Restore(answer);
         bench.Rescore();
         ++stop;

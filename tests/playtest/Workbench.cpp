@@ -180,6 +180,11 @@ std::vector<std::string> Workbench::Unhappy() const {
     return names;
 }
 
+void Workbench::Settle() {
+    constexpr float Seconds = 0.6F;
+    _app.Run(Seconds);
+}
+
 bool Workbench::NextStop() {
     _roundStarted = false;
     Testing::Event("complete-round").Fire();

@@ -59,6 +59,8 @@ public:
 
     /// Lets a frame pass between a lift and its drop, as it does under a player's hand.
     void TakeTime(bool takeTime) { _takeTime = takeTime; }
+    /// Waits until nobody bounces any more.
+    void Settle();
     /// Completes the stop and skips any talk. False once the level has ended.
     bool NextStop();
 

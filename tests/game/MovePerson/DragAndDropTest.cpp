@@ -174,7 +174,8 @@ TEST(CursorAssist, GlidesToTheNearestTargetOrAfterAFlickToTheNext) {
     Bus bus(InputStyle::Gamepad);
     const auto restsOn = [&](const std::string& name) {
         bus.Run(0.5F);
-        return Distance(Input::Read(Control::VirtualMousePosition), bus.At(name + "/Chest")()) < 1;
+        const Vector2 handle = Player::InWorld(bus.Find(name + "/Handle").Position())();
+        return Distance(Input::Read(Control::VirtualMousePosition), handle) < 1;
     };
     bus.player.PointAt(Player::At(bus.Find("Ann"), {0.3F, 0.4F}));
     EXPECT_TRUE(restsOn("Ann"));
