@@ -74,6 +74,15 @@ void ConnectScript(SceneDraft& scene, const Node& stops) {
     }
 }
 
+/// What Nat and Alexis say over the result.
+void SetRemarks(SceneDraft& scene, const Node& remarks) {
+    for (const char* speaker : {"Nat", "Alexis"}) {
+        const std::string words = scene.Resolve(Engine::Format("{0}Says/Bubble/Words", speaker), remarks);
+        scene.SetField(words, "LocalizedText", "localizeKey",
+                       Engine::Format("LevelEnd.{0}.{1}", remarks.Text(), speaker));
+    }
+}
+
 /// A map keeps those of the venue's keys that the level leaves out; anything else is replaced whole.
 Node Overlaid(Node venueValue, const Node& levelValue) {
     if (!venueValue.IsMap() || !levelValue.IsMap()) return levelValue;
@@ -96,7 +105,7 @@ Node WithVenueDefaults(const Node& level) {
 Node ExpandLevel(const Node& file) {
     const Node level = WithVenueDefaults(file);
     RejectUnknownKeys(level, {"venue", "scene", "with", "seats", "columns", "rows", "legend", "rings", "rescore",
-                              "stop", "stops", "floor", "platform", "objects"});
+                              "stop", "stops", "floor", "platform", "remarks", "objects"});
     const Node& stops = level.Get("stops");
     if (stops.Items().empty()) stops.Fail("a level needs a stop");
 
@@ -106,6 +115,7 @@ Node ExpandLevel(const Node& file) {
     if (const Node* floor = level.Find("floor")) AddFloor(scene, seats, *floor);
     for (int index = 0; index < std::ssize(stops.Items()); ++index) AddStop(scene, level, index);
     ConnectScript(scene, stops);
+    if (const Node* remarks = level.Find("remarks")) SetRemarks(scene, *remarks);
     for (const auto& [path, object] : level["objects"].Entries()) scene.Override(scene.Resolve(path, object), object);
     AssignSaveIds(scene, level);
     return scene.Description();

@@ -117,7 +117,7 @@ private:
             if (!teaches && figures.luckySeatings * 100 >= LevelFigures::RandomSeatings)
                 _findings.Add("luck wins it too often");
             for (const std::string& type : figures.typesUsed) _unusedTypes.erase(type);
-            _luck[name] = figures.luckySeatings;
+            _luck[name] = figures.luckyShare;
         });
     }
 
@@ -134,7 +134,7 @@ private:
     Findings _findings;
     std::vector<std::string> _levels;
     std::set<std::string> _unusedTypes{Furnishings.begin(), Furnishings.end()};
-    std::map<std::string, int> _luck;
+    std::map<std::string, float> _luck;
 };
 
 }  // namespace
