@@ -5,7 +5,7 @@ namespace {
 
 constexpr int SmallPageSize = 1024;
 constexpr int LargePageSize = 2048;
-constexpr int LargestSharedPicture = 600;
+constexpr int LargestSharedPicture = 500;
 constexpr int FramesKeptUndrawn = 300;
 constexpr int SparePages = 2;
 

@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include "engine/Audio/OpenAlOutput.h"
 #include "engine/Data/SceneLoader.h"
 #include "engine/Graphics/Renderer.h"
 #include "game/UI/BusSceneManagement.h"
 #include "tests/Fixtures/Campaign.h"
+#include "tests/Support/Screenshots.h"
 #include "tests/benchmarks/Levels.h"
 #include "tests/benchmarks/Stopwatch.h"
 #include "tests/playtest/Game.h"
@@ -70,7 +72,11 @@ void Load(benchmark::State& state, const std::string& level) {
 }
 
 void Memory(benchmark::State& state, const std::vector<std::string>& levels) {
-    Playtest::Game game(true);
+    const std::shared_ptr<OpenAlOutput> speakers = OpenAlOutput::OpenLoopback();
+    Playtest::Game game([&speakers](Application& application) {
+        Testing::WithGraphics()(application);
+        application.Provide<AudioOutput>(speakers);
+    });
     std::size_t loads = 0;
     const auto loadNext = [&] {
         game.Enter(levels[loads++ % levels.size()]);
@@ -78,6 +84,7 @@ void Memory(benchmark::State& state, const std::vector<std::string>& levels) {
         // The blurred picture behind the result needs the most memory at once.
         Testing::EndLevel(0, 1);
         game.Run(ResultSeconds);
+        speakers->Render(RoundToInt(ResultSeconds * OpenAlOutput::LoopbackRate));
         DrawAndWait();
     };
 

@@ -14,13 +14,13 @@ launches=15
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
-openbox 2>/dev/null &
+openbox &>/dev/null &
 sleep 1
 
 start() { # PROGRAM ARGUMENT...
     : >"$work/frames"
     started=${EPOCHREALTIME/[.,]/}
-    LD_PRELOAD=$build/tests/libframe-probe.so "$@" >"$work/frames" &
+    LD_PRELOAD=$build/tests/libframe-probe.so "$@" >"$work/frames" 2>>"$work/said" &
     pid=$!
     until [[ -s $work/frames ]]; do sleep 0.1; done
 }
@@ -68,5 +68,5 @@ awk '/VmHWM/ { print "Peak memory:", int($2 / 1024), "MB" }' "/proc/$pid/status"
 
 xdotool windowminimize --sync "$window" sleep 1
 watch_for_five_seconds Minimised
-xdotool windowactivate --sync "$window" sleep 1
+xdotool windowactivate "$window" sleep 2
 watch_for_five_seconds Restored

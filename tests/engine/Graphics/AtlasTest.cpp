@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,14 @@ TEST(Atlas, DropsSceneryThatIsNoLongerDrawn) {
 TEST(Atlas, DoesNotGrowWithoutEndWhileNewPicturesKeepComing) {
     Testing::TestApp app;
     Atlas atlas;
-    std::set<int> pages;
+    std::map<int, Ref<const Texture>> pages;
     for (int frame = 0; frame < 200; ++frame) {
-        pages.insert(atlas.Add({frame}, Bitmap(500, 500)).texture->InstanceId());
+        const Texture* page = atlas.Add({frame}, Bitmap(500, 500)).texture;
+        pages[page->InstanceId()] = page;
         atlas.EndFrame();
+        // A small page that a large one has replaced is gone.
+        ASSERT_LE(std::ranges::count_if(pages, [](const auto& entry) { return static_cast<bool>(entry.second); }), 4);
     }
-    EXPECT_LE(pages.size(), 4);
 }
 
 }  // namespace
