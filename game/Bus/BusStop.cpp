@@ -1,5 +1,7 @@
 #include "game/Bus/BusStop.h"
 
+#include <algorithm>
+
 #include "engine/Scene/Fields.h"
 #include "game/Dialog/SceneDialogGraph.h"
 #include "game/Events/Events.h"
@@ -80,6 +82,15 @@ void BusStop::CheckPeopleAtStopAtLoad() {
         _sideWalk->RemoveEntity(*entity);
     }
     CheckOnLoad.Fire();
+}
+
+int BusStop::PointsLeftAt(int stop) const {
+    int points = 0;
+    for (const auto& entity : _peopleAtStop) {
+        const auto* passenger = entity.As<People::TraitableEntity>();
+        if (passenger) points += std::max(0, passenger->GetStopDown() - std::max(stop, _stop));
+    }
+    return points;
 }
 
 void BusStop::OpenDoorDialog() {

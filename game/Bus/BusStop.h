@@ -36,6 +36,8 @@ public:
     void DisableStop();
     /// Removes the boarders whose ride ended at or before the restored stop.
     void CheckPeopleAtStopAtLoad();
+    /// The most that its boarders can still score once the level has reached `stop`.
+    int PointsLeftAt(int stop) const;
 
     /// Fires once the boarders have dropped in.
     Engine::Signal<> EnableBusStop;

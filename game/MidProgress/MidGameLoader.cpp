@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/Global.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Fields.h"
+#include "engine/Scene/World.h"
+#include "game/Bus/BusStop.h"
 #include "game/Events/Events.h"
 #include "game/Events/Variables.h"
 #include "game/Levels/LevelConfiguration.h"
@@ -41,6 +44,12 @@ std::vector<Record> InRestoreOrder(const LevelMidProgress::Objects& objects) {
     }
     std::ranges::stable_sort(records, {}, OrderOnType);
     return records;
+}
+
+int PointsLeftAt(int stop) {
+    int points = 0;
+    for (const auto* each : Engine::Global<Engine::World>().FindAll<Bus::BusStop>()) points += each->PointsLeftAt(stop);
+    return points;
 }
 
 bool IsPresent(Engine::Ref<MidProgressLoaderBase> loader) {
@@ -81,7 +90,8 @@ void MidGameLoader::DropImpossibleProgress() {
     const LevelMidProgress* saved = SavedProgress(*_selectedLevel);
     if (!saved) return;
     const bool stopFits = saved->CurrentStop < _currentStop->MaxValue();
-    const bool scoreFits = saved->CurrentScore >= 0 && saved->CurrentScore <= _maxScore->Value();
+    const bool scoreFits =
+        saved->CurrentScore >= 0 && saved->CurrentScore <= _maxScore->Value() - PointsLeftAt(saved->CurrentStop);
     if (stopFits && scoreFits) return;
     Engine::Log::Error("Unfinished play at stop {0} with score {1} does not fit this level, which starts afresh",
                        saved->CurrentStop, saved->CurrentScore);

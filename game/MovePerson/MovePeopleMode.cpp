@@ -492,6 +492,8 @@ void MovePeopleMode::ReturnToOrigin(Entity& movableEntity) {
         _lastSeat->FillSeat(movableEntity);
     } else {
         movableEntity.Owner().SetPosition(_originalPosition);
+        // The shortcut that seats everyone may have given its seat away meanwhile.
+        _peopleQueue->AddMovableEntity(movableEntity);
     }
     PutDown(movableEntity, false);
 }

@@ -40,6 +40,8 @@ void PauseMenu::Describe(Engine::Fields& fields) {
 }
 
 void PauseMenu::ShowPopup() {
+    // A second request can still be on its way when the player leaves, and nothing in the next scene would end it.
+    if (BusSceneManagement::IsLeavingScene()) return;
     Engine::Time::SetScale(0);
     Engine::AudioListener::SetPaused(true);
     Owner().SetActive(true);

@@ -30,7 +30,7 @@ std::optional<std::string> Read(Playtest::Game& game, const std::string& file, c
     static const std::map<std::string_view, std::optional<std::string> (*)(std::string_view)> Readers{
         {SaveSystem::ProgressFile, ReadAs<Levels::SaveData::LevelProgress>},
         {SaveSystem::AchievementsFile, ReadAs<Platforms::NoPlatform::AchievementsBase::Records>},
-        {SaveSystem::SettingsFile, ReadAs<SettingsSaveData>},
+        {SaveSystem::SettingsFile, ReadAs<Levels::SaveData::SettingsSaveData>},
         {SaveSystem::GraphicsFile, ReadAs<Levels::GraphicsSaveData>}};
     game.DataFolder().Write(file, bytes);
     return Readers.at(file)(file);

@@ -23,6 +23,8 @@ using Testing::Player;
 namespace {
 
 constexpr int SteeringPatience = 90;
+/// By how many pixels a drop may miss.
+constexpr float Tremble = 30;
 
 constexpr std::array Styles{InputStyle::Mouse, InputStyle::Tap, InputStyle::Touch, InputStyle::Keyboard,
                             InputStyle::Gamepad};
@@ -229,20 +231,27 @@ Vector2 Mischief::AnyPixel() {
 
 template <class T>
 Vector2 Mischief::PixelOfAny() {
-    const std::vector<T*> candidates = Stage::Active<T>();
-    return candidates.empty() ? AnyPixel() : Player::At(_dice.Pick(candidates)->Owner())();
+    std::vector<Vector2> pixels;
+    for (const T* candidate : Stage::Active<T>()) pixels.push_back(Player::At(candidate->Owner())());
+    return PickInWindow(pixels);
 }
 
 Vector2 Mischief::PixelToDropAt() {
-    std::vector<const Component*> places;
-    const auto add = [&places](const auto& found) { places.insert(places.end(), found.begin(), found.end()); };
+    if (!Stage::IsInLevel() || _dice.OneIn(8)) return AnyPixel();
+    std::vector<Vector2> pixels;
+    const auto add = [&](const auto& places) {
+        for (const Component* place : places) pixels.push_back(Stage::DropAim(place->Owner(), _style)());
+    };
     add(Stage::Active<Seat>());
     add(Stage::Active<Blocks::FloorTile>());
     add(Stage::Active<People::MovableEntity>());
-    if (!Stage::IsInLevel() || _dice.OneIn(8)) return AnyPixel();
-    constexpr float Tremble = 30;
-    const Vector2 miss{_dice.Range(-Tremble, Tremble), _dice.Range(-Tremble, Tremble)};
-    return Stage::DropAim(_dice.Pick(places)->Owner(), _style)() + miss;
+    return PickInWindow(pixels) + Vector2{_dice.Range(-Tremble, Tremble), _dice.Range(-Tremble, Tremble)};
+}
+
+Vector2 Mischief::PickInWindow(std::vector<Vector2> pixels) {
+    const Vector2 size = Screen::Size();
+    std::erase_if(pixels, [size](Vector2 at) { return at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y; });
+    return pixels.empty() ? AnyPixel() : _dice.Pick(pixels);
 }
 
 }  // namespace Playtest

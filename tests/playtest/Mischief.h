@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tests/Support/Player.h"
 #include "tests/playtest/Dice.h"
 #include "tests/playtest/Game.h"
@@ -51,6 +53,7 @@ private:
     template <class T>
     Engine::Vector2 PixelOfAny();
     Engine::Vector2 PixelToDropAt();
+    Engine::Vector2 PickInWindow(std::vector<Engine::Vector2> pixels);
 
     Game& _game;
     Dice& _dice;

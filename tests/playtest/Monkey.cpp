@@ -5,6 +5,7 @@
 
 #include "engine/Data/SceneLoader.h"
 #include "tests/Fixtures/SharedAssets.h"
+#include "tests/Support/Screenshots.h"
 #include "tests/playtest/Improviser.h"
 #include "tests/playtest/LevelPlayer.h"
 #include "tests/playtest/Mischief.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int ShortestBout = 300;
 constexpr int LongestBout = 3000;
 constexpr int BoutsPerRestart = 8;
+constexpr int ActsPerDrawnFrame = 10;
 /// A level that the monkey keeps leaving unfinished is resumed this often, and then gives way to the next.
 constexpr int VisitsPerLevel = 3;
 
@@ -27,7 +29,7 @@ constexpr int VisitsPerLevel = 3;
 class Monkey : public Object {
 public:
     Monkey(std::vector<std::string> levels, const MonkeyOptions& options)
-        : _levels(std::move(levels)), _options(options), _dice(options.seed), _game(options.drawn) {
+        : _levels(std::move(levels)), _options(options), _dice(options.seed), _game(!options.shots.empty()) {
         _turn = static_cast<std::size_t>(_dice.Range(0, static_cast<int>(_levels.size())));
         Listen();
     }
@@ -38,6 +40,8 @@ public:
         } catch (const std::exception& failure) {
             std::cerr << Format("seed {0}, frame {1}, {2}: {3}\n", _options.seed, _watchdog.Frames(),
                                 Global<SceneLoader>().CurrentScene(), failure.what());
+            if (!_options.shots.empty())
+                Testing::SaveScreenshot(Format("{0}/monkey-{1}.png", _options.shots, _options.seed));
             return false;
         }
         std::cout << Format(
@@ -89,6 +93,7 @@ private:
             } else {
                 Trace(_mischief.Act());
             }
+            if (!_options.shots.empty() && ++_acts % ActsPerDrawnFrame == 0) Testing::Screenshot();
         }
     }
 
@@ -127,6 +132,7 @@ private:
     Improviser _improviser{_game, _dice};
     std::size_t _turn = 0;
     int _visits = 0;
+    int _acts = 0;
 
     int _restarts = 0;
     int _stops = 0;

@@ -9,7 +9,8 @@ namespace Playtest {
 struct MonkeyOptions {
     std::uint32_t seed = 1;
     int frames = 100'000;
-    bool drawn = false;
+    /// With a folder, a frame is drawn now and then, and the one at which the run fails is saved there.
+    std::string shots;
     bool traced = false;
 };
 

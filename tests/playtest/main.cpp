@@ -79,7 +79,7 @@ private:
         monkey.add_option("level", _level, std::string(LevelHelp) + ", or all");
         monkey.add_option("--seed", _monkey.seed, "The same seed gives the same run")->capture_default_str();
         monkey.add_option("--frames", _monkey.frames, "How long to go on")->capture_default_str();
-        monkey.add_flag("--draw", _monkey.drawn, "Draw every frame too");
+        AddShotsOption(monkey, _monkey.shots);
         monkey.add_flag("--trace", _monkey.traced, "Print each act and each line of the log");
         monkey.callback([this] { _passed = RunMonkey(_level, _monkey); });
     }

@@ -76,7 +76,8 @@ TEST_F(Resume, BringsBackSeatsDirtPropsVerdictsAndScore) {
 }
 
 TEST_F(Resume, DropsAStopOrScoreThatTheLevelCannotHave) {
-    for (const auto& [stop, score] : {std::pair{3, 0}, {99, 0}, {2, -1}, {2, 99}}) {
+    // The level's maximum is 7, of which 3 are still to be won at stop 2.
+    for (const auto& [stop, score] : {std::pair{3, 0}, {99, 0}, {2, -1}, {2, 99}, {2, 5}}) {
         ResumeFrom({stop, score, saved.ObjectSaveDatas});
         EXPECT_EQ(app.TakeErrors().size(), 1) << stop << ' ' << score;
         EXPECT_EQ(Testing::Integer("current-stop").Value(), 0);

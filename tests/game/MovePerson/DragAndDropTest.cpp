@@ -119,6 +119,15 @@ TEST(DragAndDrop, TapToHoldPassesEachOccupantToTheHandAndTheLastFindsTheVacatedS
     EXPECT_EQ(bus.Where("Ann") + " " + bus.Where("Cat") + " " + bus.Where("Bob"), "sidewalk B A");
 }
 
+TEST(DragAndDrop, WhoeverLosesTheSeatWhileInTheHandWaits) {
+    Bus bus(InputStyle::Mouse);
+    bus.player.Grab(bus.At("Ann"));
+    Input::Queue(ControlEvent::Press(Control::KeyF9));
+    bus.Run(1);
+    bus.player.Drop(Nowhere);
+    EXPECT_EQ(bus.Where("Ann"), "sidewalk");
+}
+
 TEST(DragAndDrop, TheLeanSurvivesAFrameWithoutTimeAndSettles) {
     Bus bus(InputStyle::Mouse);
     bus.player.Grab(bus.At("Ann"));

@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Gamepad.h"
 #include "engine/Input/Input.h"
+#include "engine/Widgets/Button.h"
 #include "game/Levels/SaveData/SaveSystem.h"
 #include "game/Levels/SaveData/SettingsSaveData.h"
 #include "game/Settings/ConfirmPopup.h"
@@ -42,6 +43,16 @@ TEST(PauseMenu, EveryWayOutSetsTheClockTheSoundAndTheRumbleGoingAgain) {
         }
         ExpectPaused(false);
     }
+}
+
+TEST(PauseMenu, ASecondRequestThatArrivesAfterLeavingDoesNotStopTheNextScene) {
+    PausedLevel game;
+    game.Click("Resume");
+    game.player.Push(Control::KeyP);
+    game.player.Push(Control::KeyP);
+    game.app.Find<Engine::Button>("ToMainMenu").OnSubmit();
+    game.AwaitScene("menu");
+    ExpectPaused(false);
 }
 
 TEST(PauseMenu, EachPressOfABackKeyClosesOneThing) {
