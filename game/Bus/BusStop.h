@@ -33,6 +33,7 @@ public:
     /// Makes this the stop being played; only the first call counts. While `loading` a saved level, the boarders
     /// appear without being queued, since they are about to get their saved seats.
     void NextStop(int stop, bool loading);
+    bool IsReached() const { return _stopEnabled; }
     void DisableStop();
     /// Removes the boarders whose ride ended at or before the restored stop.
     void CheckPeopleAtStopAtLoad();

@@ -2,16 +2,30 @@
 
 #include <memory>
 
+#include "engine/Core/Global.h"
 #include "engine/Scene/Fields.h"
+#include "engine/Scene/World.h"
 #include "game/MidProgress/MidProgressLoaderRepository.h"
 #include "game/MidProgress/MidProgressSeatLoader.h"
 #include "game/MovePerson/PeopleQueue.h"
+#include "game/MovePerson/PlaceTags.h"
 #include "game/People/MovableEntity.h"
 #include "game/Seats/Seat.h"
 
 namespace MidProgress {
 
 using Levels::SaveData::EntitiesSaveData::EntitySaveData;
+
+namespace {
+
+Seat* FreeSeatFor(const People::MovableEntity& entity) {
+    for (Seat* seat : Engine::Global<Engine::World>().FindAll<Seat>()) {
+        if (!seat->IsFilled() && MovePerson::Accepts(seat->Owner(), &entity)) return seat;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void MidProgressEntityLoader::Describe(Engine::Fields& fields) {
     MidProgressLoaderBase::Describe(fields);
@@ -22,14 +36,17 @@ void MidProgressEntityLoader::Describe(Engine::Fields& fields) {
 
 void MidProgressEntityLoader::PrepareLoad(const ObjectSaveData* /*objectSaveData*/) {
     _defaultSeat = _movableEntity->GetSeat();
-    if (_defaultSeat) _movableEntity->LeaveSeat();
+    // Whoever cannot be moved is where it belongs, and could not be brought back from anywhere else.
+    if (_defaultSeat && _movableEntity->CanBeMoved()) _movableEntity->LeaveSeat();
 }
 
 void MidProgressEntityLoader::Load(const ObjectSaveData& objectSaveData, int /*currentStop*/) {
     const auto* record = Expect<EntitySaveData>(objectSaveData);
     if (!record) return;
     const auto loader = _midProgressLoaderRepository->GetLoaderById(record->PositionData.SeatID);
-    if (const auto* seatLoader = loader.As<MidProgressSeatLoader>()) TakeSeat(seatLoader->GetSeat());
+    const auto* seatLoader = loader.As<MidProgressSeatLoader>();
+    if (seatLoader && MovePerson::Accepts(seatLoader->GetSeat()->Owner(), _movableEntity.Get()))
+        TakeSeat(seatLoader->GetSeat());
 }
 
 void MidProgressEntityLoader::FinishLoad() {
@@ -37,6 +54,7 @@ void MidProgressEntityLoader::FinishLoad() {
     Engine::SceneObject& object = _movableEntity->Owner();
     if (_movableEntity->GetSeat() || !object.IsActive() || _peopleQueue->IsWaiting(*_movableEntity)) return;
 
+    if (!_peopleQueue->HasFreeCell()) return TakeSeat(FreeSeatFor(*_movableEntity));
     // It boarded at a stop that is now far behind, and perhaps hidden.
     object.SetParent(nullptr);
     _peopleQueue->AddMovableEntity(*_movableEntity);

@@ -7,6 +7,7 @@
 #include "game/Blocks/GridParent.h"
 #include "game/Blocks/ObjectParent.h"
 #include "game/Blocks/SidewalkGridLocator.h"
+#include "game/Bus/BusStop.h"
 #include "game/MidProgress/MidProgressGridParentLoader.h"
 #include "game/MidProgress/MidProgressLoaderRepository.h"
 
@@ -23,22 +24,24 @@ void MidProgressGridObjectLoader::Describe(Engine::Fields& fields) {
 
 void MidProgressGridObjectLoader::PrepareLoad(const ObjectSaveData* objectSaveData) {
     if (_objectParent->ShouldBeDown()) return _objectParent->ImmediateGoDown();
-    _isLifted = objectSaveData || IsAboard();
+    // Luggage that came aboard before its stop could leave no room for the rest.
+    const auto* stop = _objectParent->Owner().GetComponentInParent<Bus::BusStop>();
+    _isLifted = IsAboard() || (objectSaveData && (!stop || stop->IsReached()));
     if (_isLifted) _objectParent->EmptyTiles(false, false);
 }
 
 void MidProgressGridObjectLoader::Load(const ObjectSaveData& objectSaveData, int /*currentStop*/) {
     const auto* record = Expect<GridObjectSaveData>(objectSaveData);
-    if (!record) return;
+    if (!record || !_isLifted) return;
     const auto* grid =
         _midProgressLoaderRepository->GetLoaderById(record->GridParentId).As<MidProgressGridParentLoader>();
-    if (grid) grid->GridParent()->Fill(*_objectParent, record->x, record->y);
+    if (grid && grid->GridParent()->IsTrain()) grid->GridParent()->Fill(*_objectParent, record->x, record->y);
 }
 
 void MidProgressGridObjectLoader::FinishLoad() {
     if (!std::exchange(_isLifted, false) || _objectParent->GetOccupiedInfo()) return;
     const auto lastGrid = _objectParent->GridParent();
-    if (lastGrid && lastGrid->IsTrain()) lastGrid->Fill(*_objectParent);
+    if (lastGrid && lastGrid->Owner().IsActiveInHierarchy()) lastGrid->Fill(*_objectParent);
     if (_sidewalkGridLocator && !_objectParent->GetOccupiedInfo())
         _sidewalkGridLocator->TryToPlaceObject(*_objectParent);
 }

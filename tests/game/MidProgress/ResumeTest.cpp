@@ -113,7 +113,35 @@ TEST_F(Resume, SavesNothingBehindTheClosingCurtainOfARestart) {
     EXPECT_FALSE(app.Level().HasMidLevelProgress());
 }
 
-TEST(ResumeBlocks, GetTheirSavedPlacesAndThoseThatLeftStayAway) {
+TEST(ResumeEntities, AllGetAPlaceWhateverTheRecordsSay) {
+    // Two can wait, the first seat takes only items, and the last has someone who cannot be moved.
+    LevelApp app(R"(
+venue: bus
+stop: {template: level/stop, with: {cells: [[0, 0], [1, 0]]}}
+seats: W W W W W W
+stops:
+  - boarding: [{name: Nat, look: hare}, {name: Fay, look: owl, seat: [0, 5], fixed: true}]
+  - boarding: [{name: Moss, look: otter}]
+  - boarding: [{name: Reed, look: frog}]
+  - {}
+objects: {r0c0: {tag: ObjectOnly}}
+)");
+    for (const char* seat : {"none", "r0c0", "r0c3", "r0c5"}) {
+        LevelMidProgress::Objects records;
+        for (const char* name : {"Nat", "Moss", "Fay"}) {
+            const auto record = std::make_shared<EntitySaveData>();
+            if (app.Exists(seat)) record->PositionData.SeatID = app.Find<Seat>(seat).GetSeatID();
+            records[app.Find<MidProgress::MidProgressEntityLoader>(name).ID()] = record;
+        }
+        app.Level().SetMidProgressData({2, 0, records});
+        app.Reenter();
+        EXPECT_EQ(app.PlaceOf("Fay"), "r0c5") << seat;
+        EXPECT_FALSE(app.Find<Seat>("r0c0").IsFilled()) << seat;
+        for (const char* name : {"Nat", "Moss", "Reed"}) EXPECT_NE(app.PlaceOf(name), "nowhere") << name << ' ' << seat;
+    }
+}
+
+TEST(ResumeBlocks, GetTheirSavedPlacesUnlessTheyHaveLeftOrAreStillToCome) {
     LevelApp app(R"(
 venue: bus
 seats: W
@@ -126,6 +154,7 @@ stops:
       - {name: Aft, look: hatbox, at: [1, 0]}
       - {name: Early, look: hatbox, at: [2, 0], leaves: 1}
   - {}
+  - blocks: [{name: Late, look: hatbox, at: [0, 0]}]
   - {}
 )");
     auto& floor = app.Find<Blocks::GridParent>("Luggage floor");
@@ -135,8 +164,16 @@ stops:
     }
     app.Sit("Nat", "r0c0");
     app.CompleteStop();
+    // A damaged file might also put aboard what has yet to be picked up.
+    LevelMidProgress saved = *app.Level().MidLevelProgress();
+    const auto forged = std::make_shared<GridObjectSaveData>();
+    forged->GridParentId = floor.GetId();
+    forged->x = 1;
+    (*saved.ObjectSaveDatas)[app.Find<Blocks::ObjectParent>("Late").GetId()] = forged;
+    app.Level().SetMidProgressData(saved);
     app.Reenter();
 
+    EXPECT_FALSE(app.Find<Blocks::ObjectParent>("Late").GridParent()->IsTrain());
     EXPECT_FALSE(app.Exists("Early"));
     for (const auto& [name, x] : {std::pair{"Fore", 2}, {"Aft", 0}}) {
         const auto& block = app.Find<Blocks::ObjectParent>(name);
