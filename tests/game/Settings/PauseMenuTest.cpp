@@ -51,7 +51,7 @@ TEST(PauseMenu, ASecondRequestThatArrivesAfterLeavingDoesNotStopTheNextScene) {
     game.player.Push(Control::KeyP);
     game.player.Push(Control::KeyP);
     game.app.Find<Engine::Button>("ToMainMenu").OnSubmit();
-    game.AwaitScene("menu");
+    Testing::AwaitScene(game.app, "menu");
     ExpectPaused(false);
 }
 
