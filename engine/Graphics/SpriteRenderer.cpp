@@ -10,7 +10,6 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields.Optional("sprite", _sprite);
     fields.Optional("color", _color);
     fields.Optional("flipX", _flipX);
-    fields.Optional("flipY", _flipY);
     fields.Optional("drawMode", _drawMode);
     fields.Optional("size", _size);
 }
@@ -21,7 +20,7 @@ Vector2 SpriteRenderer::Size() const {
 
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!_sprite) return;
-    const Vector2 mirror{_flipX ? -1.0F : 1.0F, _flipY ? -1.0F : 1.0F};
+    const Vector2 mirror{_flipX ? -1.0F : 1.0F, 1};
     const Transform toWorld = Owner().LocalToWorld() * Transform::From({}, 0, mirror / Sprite::PixelsPerUnit);
 
     // The pivot keeps its relative place at any size.

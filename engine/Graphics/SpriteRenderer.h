@@ -34,7 +34,6 @@ private:
     Ref<Sprite> _sprite;
     Color _color;
     bool _flipX = false;
-    bool _flipY = false;
     DrawMode _drawMode = DrawMode::Simple;
     std::optional<Vector2> _size;
 };

@@ -42,10 +42,6 @@ bool InputAction::WasPressedThisFrame() const {
     return _pressedFrame == Time::Frame();
 }
 
-bool InputAction::WasReleasedThisFrame() const {
-    return _releasedFrame == Time::Frame();
-}
-
 std::string_view InputAction::ControlPath(Device device) const {
     for (const InputBinding& binding : _bindings) {
         if (DeviceOf(binding.FirstControl()) == device) return PathOf(binding.FirstControl());
@@ -65,7 +61,7 @@ void InputAction::UpdatePressed() {
     const bool pressed = Value().Length() > InteractionContext::DefaultPressPoint;
     if (pressed == _pressed) return;
     _pressed = pressed;
-    (pressed ? _pressedFrame : _releasedFrame) = Time::Frame();
+    if (pressed) _pressedFrame = Time::Frame();
 }
 
 void InputAction::Process(std::optional<Control> changed) {

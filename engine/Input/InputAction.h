@@ -27,7 +27,6 @@ public:
     Vector2 Value() const;
     bool IsPressed() const { return _pressed; }
     bool WasPressedThisFrame() const;
-    bool WasReleasedThisFrame() const;
 
     /// The path of the first control bound on this device, such as "buttonSouth"; empty when there is none.
     std::string_view ControlPath(Device device) const;
@@ -55,7 +54,6 @@ private:
     std::optional<double> _timeout;
     bool _pressed = false;
     std::optional<int> _pressedFrame;
-    std::optional<int> _releasedFrame;
 };
 
 }  // namespace Engine

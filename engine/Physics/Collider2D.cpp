@@ -54,14 +54,4 @@ bool BoxCollider2D::Touches(Vector2 point, float radius) const {
     return b2TestOverlap(&box, 0, &circle, 0, Placed(Center(), Owner().Rotation()), Placed(point));
 }
 
-void CircleCollider2D::Describe(Fields& fields) {
-    Collider2D::Describe(fields);
-    fields.Optional("radius", _radius);
-}
-
-bool CircleCollider2D::Touches(Vector2 point, float radius) const {
-    const Vector2 scale = UnsignedScale(Owner());
-    return Distance(Center(), point) <= _radius * std::max(scale.x, scale.y) + radius;
-}
-
 }  // namespace Engine

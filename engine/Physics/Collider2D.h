@@ -32,14 +32,4 @@ private:
     Vector2 _size{1, 1};
 };
 
-/// A disc that grows with the larger of its object's scales.
-class CircleCollider2D final : public Collider2D {
-public:
-    void Describe(Fields& fields) override;
-    bool Touches(Vector2 point, float radius) const override;
-
-private:
-    float _radius = 0.5F;
-};
-
 }  // namespace Engine

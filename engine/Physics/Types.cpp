@@ -8,7 +8,6 @@ namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<BoxCollider2D>();
-    types.Add<CircleCollider2D>();
     types.Add<CellGrid>();
 }
 

@@ -17,7 +17,7 @@ bool IsSpace(char32_t character) {
 
 }  // namespace
 
-ShapedText::ShapedText(const RichText& text, const Font& font, float characterSpacing) {
+ShapedText::ShapedText(const RichText& text, const Font& font) {
     const std::u32string_view characters = text.characters;
     const PooledVector<bool> breaks = FindLineBreaks(characters);
     for (int first = 0, end = 0; first < std::ssize(characters); first = end) {
@@ -29,7 +29,7 @@ ShapedText::ShapedText(const RichText& text, const Font& font, float characterSp
             const bool startsCharacter = _glyphs.empty() || _glyphs.back().character != shaped.character;
             Glyph& glyph = _glyphs.emplace_back(Glyph{shaped, &runFont, IsSpace(character), character == U'\n',
                                                       startsCharacter && breaks[shaped.character]});
-            glyph.advance += characterSpacing + (text.styles[shaped.character].isBold ? 2 * BoldGrowth : 0);
+            if (text.styles[shaped.character].isBold) glyph.advance += 2 * BoldGrowth;
         }
     }
 }

@@ -30,7 +30,7 @@ public:
     };
 
     ShapedText() = default;
-    ShapedText(const RichText& text, const Font& font, float characterSpacing);
+    ShapedText(const RichText& text, const Font& font);
 
     std::span<const Glyph> Glyphs() const { return _glyphs; }
     /// Replaces `lines` with the text broken so that none is wider than `width`, as far as single glyphs allow.

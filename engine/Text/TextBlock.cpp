@@ -14,8 +14,7 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float ShrinkStep = 0.95F;
 
 /// How much of the spare room goes before the text: none, half or all.
-template <class Align>
-float ShareBefore(Align align) {
+float ShareBefore(TextAlign align) {
     return static_cast<float>(align) / 2;
 }
 
@@ -27,12 +26,8 @@ void TextBlock::Describe(Fields& fields) {
     fields.Optional("fontSize", _fontSize);
     fields.Optional("minFontSize", _minFontSize);
     fields.Optional("align", _align);
-    fields.Optional("verticalAlign", _verticalAlign);
     fields.Optional("wrap", _wrap);
     fields.Optional("lineSpacing", _lineSpacing);
-    fields.Optional("characterSpacing", _characterSpacing);
-    fields.Optional("outlineWidth", _outlineWidth);
-    fields.Optional("outlineColor", _outlineColor);
 }
 
 void TextBlock::SetText(std::string_view text) {
@@ -43,7 +38,7 @@ void TextBlock::SetText(std::string_view text) {
 }
 
 float TextBlock::PreferredWidth(std::string_view text) const {
-    return WidestLine(ShapedText(RichText::Parse(text), GetFont(), _characterSpacing), Unlimited);
+    return WidestLine(ShapedText(RichText::Parse(text), GetFont()), Unlimited);
 }
 
 Vector2 TextBlock::PreferredSize(float width) const {
@@ -55,12 +50,7 @@ void TextBlock::Draw(DrawList& list, const Rect& area, const Transform& toWorld,
     if (_text.empty() || color.a <= 0) return;
     const float fontSize = Fit(area.Size());
     const Transform emsToWorld = toWorld * Transform::From({area.min.x, area.max.y}, 0, {fontSize, fontSize});
-    const Vector2 size = area.Size() / fontSize;
-    if (_outlineWidth > 0) {
-        DrawGlyphs(list, size, emsToWorld, _outlineColor.WithAlpha(_outlineColor.a * color.a),
-                   _outlineWidth / _fontSize);
-    }
-    DrawGlyphs(list, size, emsToWorld, color, 0);
+    DrawGlyphs(list, area.Size() / fontSize, emsToWorld, color);
 }
 
 const Font& TextBlock::GetFont() const {
@@ -75,7 +65,7 @@ const RichText& TextBlock::Parsed() const {
 
 const ShapedText& TextBlock::Shaped() const {
     if (_shapedAtRevision != GetFont().Revision()) {
-        _shaped = ShapedText(Parsed(), GetFont(), _characterSpacing);
+        _shaped = ShapedText(Parsed(), GetFont());
         _shapedAtRevision = GetFont().Revision();
     }
     return _shaped;
@@ -100,19 +90,19 @@ float TextBlock::Fit(Vector2 size) const {
     }
 }
 
-void TextBlock::DrawGlyphs(DrawList& list, Vector2 size, const Transform& toWorld, Color color, float outline) const {
+void TextBlock::DrawGlyphs(DrawList& list, Vector2 size, const Transform& toWorld, Color color) const {
     const GlyphPainter painter(list, toWorld);
-    const float growth = GetFont().Dilation() + outline;
+    const float growth = GetFont().Dilation();
     const float spareHeight = size.y - static_cast<float>(_lines.size()) * _lineSpacing;
     // Capitals stand in the middle of their line, which looks centred in any font.
-    float baseline = -spareHeight * ShareBefore(_verticalAlign) - (_lineSpacing + GetFont().Face().CapHeight()) / 2;
+    float baseline = -spareHeight / 2 - (_lineSpacing + GetFont().Face().CapHeight()) / 2;
 
     for (const ShapedText::Line& line : _lines) {
         Vector2 pen{(size.x - line.width) * ShareBefore(_align), baseline};
         for (const ShapedText::Glyph& glyph : _shaped.Glyphs().subspan(line.first, line.end - line.first)) {
             if (glyph.character >= _visibleCharacters) return;
             const RichText::Style& style = Parsed().styles[glyph.character];
-            const Color ink = style.color && outline == 0 ? style.color->WithAlpha(style.color->a * color.a) : color;
+            const Color ink = style.color ? style.color->WithAlpha(style.color->a * color.a) : color;
             if (!glyph.isSpace) painter.Paint(glyph, pen, growth + (style.isBold ? ShapedText::BoldGrowth : 0), ink);
             pen.x += glyph.advance;
         }

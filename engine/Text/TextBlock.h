@@ -15,14 +15,9 @@ class DrawList;
 class Fields;
 
 enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 constexpr auto NamesOf(TextAlign) {
     return std::array{"left", "center", "right"};
-}
-
-constexpr auto NamesOf(VerticalAlign) {
-    return std::array{"top", "middle", "bottom"};
 }
 
 /// A rich text with its font and alignment, which can be measured, and drawn into any rectangle. A label of either
@@ -32,7 +27,7 @@ public:
     static constexpr int AllCharacters = std::numeric_limits<int>::max();
 
     /// Lists text, font ("fonts/body" unless named), fontSize, minFontSize (shrinks to fit, down to this), align,
-    /// verticalAlign, wrap, lineSpacing and characterSpacing (in ems), outlineWidth and outlineColor.
+    /// wrap and lineSpacing (in ems).
     void Describe(Fields& fields);
 
     std::string_view Text() const { return _text; }
@@ -61,20 +56,15 @@ private:
     float WidestLine(const ShapedText& shaped, float width) const;
     /// Breaks the text into `_lines` for an area, and answers the font size at which it fits.
     float Fit(Vector2 size) const;
-    /// Draws `_lines` in a space of ems whose origin is the area's top left; `outline` draws what lies under the
-    /// letters.
-    void DrawGlyphs(DrawList& list, Vector2 size, const Transform& toWorld, Color color, float outline) const;
+    /// Draws `_lines` in a space of ems whose origin is the area's top left.
+    void DrawGlyphs(DrawList& list, Vector2 size, const Transform& toWorld, Color color) const;
 
     PooledString _text;
     float _fontSize = 32;
     std::optional<float> _minFontSize;
     TextAlign _align = TextAlign::Center;
-    VerticalAlign _verticalAlign = VerticalAlign::Middle;
     bool _wrap = true;
     float _lineSpacing = 1.2F;
-    float _characterSpacing = 0;
-    float _outlineWidth = 0;
-    Color _outlineColor{0, 0, 0, 1};
     int _visibleCharacters = AllCharacters;
 
     mutable Ref<Font> _font;

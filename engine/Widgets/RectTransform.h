@@ -29,7 +29,6 @@ public:
     void SetSizeDelta(Vector2 size);
     Vector2 AnchorMin() const { return _anchors.min; }
     Vector2 AnchorMax() const { return _anchors.max; }
-    void SetAnchorMin(Vector2 corner) { SetAnchors(corner, _anchors.max); }
     void SetAnchorMax(Vector2 corner) { SetAnchors(_anchors.min, corner); }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return _anchors.pivot; }

@@ -11,7 +11,6 @@ public:
     void Describe(Fields& fields) override;
 
     float Value() const { return _value; }
-    float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
     /// From 0 at the minimum to 1 at the maximum.
     float NormalizedValue() const;

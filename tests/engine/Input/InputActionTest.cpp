@@ -63,7 +63,7 @@ TEST_F(Actions, AClickWithinOneFrameIsSeenPressedWhereItHappened) {
           ControlEvent{MousePosition, {90, 90}}});
     EXPECT_TRUE(click.WasPressedThisFrame() && click.IsPressed());
     app.Step();
-    EXPECT_TRUE(click.WasReleasedThisFrame());
+    EXPECT_FALSE(click.IsPressed());
     EXPECT_EQ(point.Value(), (Vector2{5, 5}));
     app.Step();
     EXPECT_EQ(point.Value(), (Vector2{90, 90}));

@@ -22,10 +22,10 @@ TEST(Physics, FindsTheNearestFirstAndAFullBufferLosesTheFarthest) {
     app.Load(R"(
         layer: Seats
         children:
-          Far: {position: [3, 0], CircleCollider2D: {}}
+          Far: {position: [3, 0], BoxCollider2D: {}}
           Left: {position: [-1, 0], BoxCollider2D: {}}
           Right: {position: [1, 0], BoxCollider2D: {}}
-          Near: {position: [0, 0.5], CircleCollider2D: {}}
+          Near: {position: [0, 0.5], BoxCollider2D: {}}
           Hidden: {active: false, BoxCollider2D: {}}
           Disabled: {BoxCollider2D: {enabled: false}}
           Elsewhere: {layer: Props, BoxCollider2D: {}})");

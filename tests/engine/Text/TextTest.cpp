@@ -14,7 +14,7 @@ namespace {
 /// The text broken at a width in ems, with a bar between its lines.
 std::u32string Wrapped(std::string_view markup, float width) {
     const RichText text = RichText::Parse(markup);
-    const ShapedText shaped(text, GetAsset<Font>("fonts/body"), 0);
+    const ShapedText shaped(text, GetAsset<Font>("fonts/body"));
     PooledVector<ShapedText::Line> lines;
     shaped.Wrap(width, lines);
 
