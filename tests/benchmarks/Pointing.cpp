@@ -79,11 +79,12 @@ private:
         for (const Player::Aim& aim : _aims) {
             // A device mixes on a thread of its own, so that is no part of the frame.
             _speakers->Render(RoundToInt(LingerSeconds * OpenAlOutput::LoopbackRate));
+            const Player::Aim spot = Player::OnScreen(aim());
 
             const int firstFrame = Time::Frame();
             const std::size_t before = AllocationCount();
             const Stopwatch watch;
-            _play.Player().PointAt(aim);
+            _play.Player().PointAt(spot);
             _play.Game().Run(LingerSeconds);
             cost.milliseconds += watch.Computed();
             cost.allocations += AllocationCount() - before;

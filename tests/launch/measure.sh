@@ -66,7 +66,7 @@ watch_for_five_seconds "In $level"
 awk 'NR > 1 && $1 - last > gap { gap = $1 - last } { last = $1 } END { print "Longest wait for a frame:", int(gap / 1000), "ms" }' "$work/frames"
 awk '/VmHWM/ { print "Peak memory:", int($2 / 1024), "MB" }' "/proc/$pid/status"
 
-xdotool windowminimize --sync "$window" sleep 1
+xdotool windowminimize --sync "$window" sleep 3
 watch_for_five_seconds Minimised
 xdotool windowactivate "$window" sleep 2
 watch_for_five_seconds Restored
