@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Audio/SoundFile.h"
+#include "engine/Audio/Voices.h"
 #include "engine/Core/Folders.h"
 #include "engine/Core/Global.h"
 #include "engine/Core/Log.h"
@@ -11,7 +12,10 @@ namespace Engine {
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     std::string path = Global<Folders>().baked + "/" + name + ".ogg";
-    return std::filesystem::is_regular_file(path) ? std::make_unique<AudioClip>(std::move(path)) : nullptr;
+    if (!std::filesystem::is_regular_file(path)) return nullptr;
+    auto clip = std::make_unique<AudioClip>(std::move(path));
+    Global<Voices>().Expect(*clip);
+    return clip;
 }
 
 float AudioClip::Length() const {

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-/// A baked sound or tune. Its file is not opened until it is needed: a scene names dozens, and each is slow to open.
+/// A baked sound or tune. Its file is opened some frames after it is named, since a scene names dozens, and each is
+/// slow to open.
 class AudioClip final : public Asset {
 public:
     explicit AudioClip(std::string path) : _path(std::move(path)) {}

@@ -31,6 +31,8 @@ public:
     };
 
     virtual ~AudioOutput() = default;
+    /// Does ahead of time whatever would make the clip slow to open.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
     /// The channel must not outlive the output.
     virtual std::unique_ptr<Channel> Open(const AudioClip& clip, bool loop) = 0;
 };

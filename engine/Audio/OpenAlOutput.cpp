@@ -231,6 +231,12 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<Device> device) : _device(std::move(d
 
 OpenAlOutput::~OpenAlOutput() = default;
 
+void OpenAlOutput::Prepare(const AudioClip& clip) {
+    if (clip.Length() > LongestEffectSeconds) return;
+    // Never updated, so never heard. They leave the decoded effect behind, with sources for it to overlap itself.
+    const std::array channels{Open(clip, false), Open(clip, false)};
+}
+
 std::unique_ptr<AudioOutput::Channel> OpenAlOutput::Open(const AudioClip& clip, bool loop) {
     if (clip.Length() > LongestEffectSeconds) return std::make_unique<StreamChannel>(clip.Path(), loop);
     Effect& effect = _device->effects.try_emplace(clip.Path(), clip.Path()).first->second;

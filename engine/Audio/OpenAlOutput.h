@@ -21,6 +21,7 @@ public:
     explicit OpenAlOutput(std::unique_ptr<Device> device);
     ~OpenAlOutput() override;
 
+    void Prepare(const AudioClip& clip) override;
     std::unique_ptr<Channel> Open(const AudioClip& clip, bool loop) override;
     /// The next samples of a loopback device, in mono.
     std::vector<float> Render(int frames);

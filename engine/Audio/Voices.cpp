@@ -23,6 +23,14 @@ void Voices::Update() {
         if (voice.channel) voice.channel->Update(mix);
         if (!mix.isPaused) voice.position += Time::UnscaledDelta() * mix.pitch;
     }
+    PrepareNextClip();
+}
+
+void Voices::PrepareNextClip() {
+    AudioOutput* output = Globals::Current().Find<AudioOutput>();
+    if (!output || _expected.empty()) return;
+    output->Prepare(*_expected.back());
+    _expected.pop_back();
 }
 
 void Voices::PlayClip(AudioSource& source) {

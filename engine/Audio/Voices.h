@@ -14,6 +14,10 @@ public:
     /// The sound's step of the frame, after everything that may start one.
     void Update();
 
+    /// Has the clip made ready in one of the coming frames, so that playing it first costs no more than playing it
+    /// again.
+    void Expect(AudioClip& clip) { _expected.emplace_back(clip); }
+
     void PlayClip(AudioSource& source);
     void PlayOneShot(AudioSource& source, Ref<AudioClip> clip, float volume);
     void Stop(const AudioSource& source);
@@ -35,10 +39,12 @@ private:
         bool IsOver() const { return !loop && position >= clip->Length(); }
     };
 
+    void PrepareNextClip();
     void Start(AudioSource& source, Ref<AudioClip> clip, float volume, bool isOneShot);
     AudioOutput::Mix MixOf(const Voice& voice) const;
 
     PooledVector<Voice> _voices;
+    PooledVector<Ref<AudioClip>> _expected;
     bool _isPaused = false;
 };
 
