@@ -47,7 +47,7 @@ bool Fill(ALuint buffer, SoundFile& file, std::int64_t frames) {
 }
 
 /// One of the device's sources, with a low-pass filter of its own.
-class Source {
+class Source : public Pooled {
 public:
     Source() {
         alGenSources(1, &_name);
