@@ -13,8 +13,9 @@ public:
     /// False while there is no platform yet.
     bool IsGridParentEmpty() const { return _gridParent && _gridParent->IsEmpty(); }
 
-    /// In the first free place. Luggage that the player has strewn about moves up if that is what it takes.
-    void TryToPlaceObject(ObjectParent& selectedObject) const;
+    void TryToPlaceObject(ObjectParent& selectedObject) const {
+        if (_gridParent) _gridParent->Fill(selectedObject);
+    }
 
 private:
     Engine::Ref<GridParent> _gridParent;

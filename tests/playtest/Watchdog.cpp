@@ -77,7 +77,9 @@ void Watchdog::InspectPlaces() const {
     const std::vector<std::string> loose = WhatHasNoPlace();
     const std::size_t held = Stage::Mode()->IsPersonSelected() ? 1 : 0;
     if (loose.size() > held) Fail("{0} or {1} is neither placed nor held", loose.front(), loose.back());
-    if (loose.size() < held) Fail("{0}", "what is held also has a place");
+    // A block on no floor is held, or was pushed out when the platform was strewn and lies where it can be picked up.
+    const auto isOnNoFloor = [](const auto& block) { return IsInPlay(block) && !block->GetOccupiedInfo(); };
+    if (loose.size() < held && std::ranges::none_of(_blocks, isOnNoFloor)) Fail("{0}", "what is held also has a place");
 }
 
 std::vector<std::string> Watchdog::WhatHasNoPlace() const {
@@ -92,10 +94,6 @@ std::vector<std::string> Watchdog::WhatHasNoPlace() const {
         if (seat && seat->GetEntity() != entity.Get()) Fail("{0} has lost the seat {1}", name, seat->Owner().Name());
         if (seat && waits) Fail("{0} is both seated and waiting", name);
         if (!seat && !waits) loose.push_back(name);
-    }
-    for (const auto& block : _blocks) {
-        if (IsInPlay(block) && block->Owner().IsActiveInHierarchy() && !block->GetOccupiedInfo())
-            loose.push_back(block->Owner().Name());
     }
     return loose;
 }

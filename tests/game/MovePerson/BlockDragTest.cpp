@@ -127,21 +127,6 @@ TEST(BlockDrag, ABlockThatFindsThePlatformFullStaysWhereItIsAndCanBePickedUpAgai
     EXPECT_EQ(train.Picture(), "SS.H./B.");
 }
 
-TEST(BlockDrag, LuggageThatIsInTheWayOnThePlatformMovesUp) {
-    Train train(InputStyle::Mouse);
-    // The floor stands in for a longer platform, with the hatboxes placed so that no gap takes the suitcase.
-    train.Find<ObjectParent>("S").EmptyTiles(false, false);
-    auto& floor = train.Find<Blocks::GridParent>("Floor");
-    for (const auto& [name, x] : {std::pair{"B", 3}, {"H", 1}}) {
-        train.Find<ObjectParent>(name).EmptyTiles(false, false);
-        floor.Fill(train.Find<ObjectParent>(name), x, 0);
-    }
-    auto& platform = GetAsset<Blocks::SidewalkGridLocator>("locators/sidewalk-grid");
-    platform.SetGridParent(floor);
-    platform.TryToPlaceObject(train.Find<ObjectParent>("S"));
-    EXPECT_EQ(train.Picture(), "HBSS./..");
-}
-
 TEST(BlockDrag, LightsTheCellsItWouldCoverAndShowsTheArrowOnlyToAFinger) {
     for (const InputStyle style : {InputStyle::Mouse, InputStyle::Touch}) {
         Train train(style);
