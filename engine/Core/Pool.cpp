@@ -21,14 +21,20 @@ std::pmr::memory_resource& Resource() {
 #endif
 }
 
+/// The library's pool aligns a block no better than its size does, whatever alignment it is asked for.
+std::size_t RoundedUp(std::size_t bytes) {
+    constexpr std::size_t Alignment = alignof(std::max_align_t);
+    return (bytes + Alignment - 1) / Alignment * Alignment;
+}
+
 }  // namespace
 
 void* Take(std::size_t bytes) {
-    return Resource().allocate(bytes);
+    return Resource().allocate(RoundedUp(bytes));
 }
 
 void GiveBack(void* memory, std::size_t bytes) {
-    Resource().deallocate(memory, bytes);
+    Resource().deallocate(memory, RoundedUp(bytes));
 }
 
 }  // namespace Engine::Pool

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Format.h"
+#include "engine/Core/Pool.h"
 #include "engine/Core/Signal.h"
 #include "engine/Core/Time.h"
 #include "tests/Support/TestApp.h"
@@ -55,6 +56,16 @@ TEST(Signal, ChangesDuringAFiringCountFromTheNextButTheDestroyedAreNeverCalled) 
     signal.Fire();
     signal.Fire();
     EXPECT_EQ(heard, "ra");
+}
+
+TEST(Pool, AlignsEveryBlockAsNewWould) {
+    for (const std::size_t bytes : {1, 8, 24, 40}) {
+        const std::array blocks{Pool::Take(bytes), Pool::Take(bytes)};
+        for (void* block : blocks) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0U) << bytes;
+            Pool::GiveBack(block, bytes);
+        }
+    }
 }
 
 TEST(Format, FillsPlaceholdersAndLeavesAMalformedPatternAlone) {
